@@ -1,0 +1,66 @@
+#pragma once
+
+// The errors of the programs' runtime. Each carries the message that the standard error box
+// shows; handlers let them pass and the application reports them.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class runtime_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number, a date or a time, or values that make no date or time.
+class conversion_error : public runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// An hour, minute, second or millisecond out of range when a time of day is encoded.
+class invalid_time_error : public conversion_error {
+public:
+    using conversion_error::conversion_error;
+};
+
+class range_error : public runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// A floating-point operation on a value that it cannot take (NaN, an infinity, an overflow).
+class invalid_operation_error : public runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+class division_by_zero_error : public runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// An index outside a list's entries.
+class list_index_error : public runtime_error {
+public:
+    explicit list_index_error(long long index)
+        : runtime_error("List index (" + std::to_string(index) + ") out of bounds"), index_(index) {
+    }
+    long long index() const { return index_; }
+
+private:
+    long long index_;
+};
+
+// An input or output error on a file; code is the runtime's error number for it.
+class file_error : public runtime_error {
+public:
+    file_error(int code, const std::string& message) : runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+} // namespace platform
