@@ -1,0 +1,34 @@
+#pragma once
+
+// Exceptions never cross Qt's event loop: every handler entry point runs inside guarded(), and
+// the application's notify() catches what slips past. An exception so caught ends the handler
+// and goes to the program's reporter (its standard error box).
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+namespace platform {
+
+using exception_reporter = std::function<void(const std::exception&)>;
+
+// The program's standard error box; without one, an exception is written to stderr.
+void set_exception_reporter(exception_reporter reporter);
+void report_exception(const std::exception& error);
+
+// Runs a handler; an exception that leaves it is reported and goes no further.
+template <typename Handler> void guarded(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        report_exception(error);
+    }
+}
+
+class application : public QApplication {
+public:
+    application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace platform
