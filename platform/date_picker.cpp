@@ -13,8 +13,8 @@ TDateTime date_picker::value() const {
     const QDate shown = date();
     const TDateTime day = encode_date(shown.year(), static_cast<unsigned>(shown.month()),
                                       static_cast<unsigned>(shown.day()));
-    const TDateTime time = encode_time(time_of_day_.hour, time_of_day_.minute,
-                                       time_of_day_.second, time_of_day_.millisecond);
+    const TDateTime time = encode_time(time_of_day_.hour, time_of_day_.minute, time_of_day_.second,
+                                       time_of_day_.millisecond);
     // Before 30 December 1899 the fraction counts away from zero, like the date.
     return day < 0 ? day - time : day + time;
 }

@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 // The index after every line that sorts before line or equal to it.
-template <typename LineAt>
-int sorted_position(int count, LineAt line_at, const QString& line) {
+template <typename LineAt> int sorted_position(int count, LineAt line_at, const QString& line) {
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     int low = 0;
@@ -41,8 +40,9 @@ template <typename Insert> void insert_line(Insert insert) {
 void add_sorted(QComboBox& list, const QString& line) {
     insert_line([&] {
         const bool nothing_selected = list.currentIndex() < 0;
-        list.insertItem(
-            sorted_position(list.count(), [&](int i) { return list.itemText(i); }, line), line);
+        list.insertItem(sorted_position(
+                            list.count(), [&](int i) { return list.itemText(i); }, line),
+                        line);
         // A combo box selects the first line put into it; the list it stands for does not.
         if (nothing_selected) {
             list.setCurrentIndex(-1);
@@ -52,9 +52,9 @@ void add_sorted(QComboBox& list, const QString& line) {
 
 void add_sorted(QListWidget& list, const QString& line) {
     insert_line([&] {
-        list.insertItem(
-            sorted_position(list.count(), [&](int i) { return list.item(i)->text(); }, line),
-            line);
+        list.insertItem(sorted_position(
+                            list.count(), [&](int i) { return list.item(i)->text(); }, line),
+                        line);
     });
 }
 

@@ -33,19 +33,21 @@ void check_file_writable(const QString& path) {
 } // namespace
 
 void write_text_file(const QString& path, const QStringList& lines) {
+    QByteArray content;
+    for (const QString& line : lines) {
+        content += encode_windows1252(line) + "\r\n";
+    }
     check_file_writable(path);
     QSaveFile file(path);
     // A folder without write permission still lets a writable file be written in place.
     file.setDirectWriteFallback(true);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered QSaveFile drops what a short write leaves over and commits anyway.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw_last_error();
     }
     errno = 0;
-    for (const QString& line : lines) {
-        file.write(encode_windows1252(line) + "\r\n");
-    }
-    if (!file.commit()) {
+    if (file.write(content) != content.size() || !file.commit()) {
         throw_last_error();
     }
 }
