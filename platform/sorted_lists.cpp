@@ -58,4 +58,8 @@ void add_sorted(QListWidget& list, const QString& line) {
     });
 }
 
+void insert_unsorted(QListWidget& list, int row, const QString& line) {
+    insert_line([&] { list.insertItem(row, line); });
+}
+
 } // namespace platform

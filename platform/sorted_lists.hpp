@@ -15,4 +15,7 @@ namespace platform {
 void add_sorted(QComboBox& list, const QString& line);
 void add_sorted(QListWidget& list, const QString& line);
 
+// Puts line at row, outside the order; it stays there until the list is loaded again.
+void insert_unsorted(QListWidget& list, int row, const QString& line);
+
 } // namespace platform

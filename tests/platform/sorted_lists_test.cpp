@@ -58,7 +58,7 @@ TEST(SortedLists, TheListBoxSortsWhatItAddsAndKeepsALineInsertedAtTheTop) {
         add_sorted(list, line);
     }
     EXPECT_EQ(lines_of(list), sorted);
-    list.insertItem(0, "Paris");
+    insert_unsorted(list, 0, "Paris");
     QStringList expected = sorted;
     expected.insert(0, "Paris");
     EXPECT_EQ(lines_of(list), expected);
