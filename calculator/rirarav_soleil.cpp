@@ -86,7 +86,8 @@ void TForm1::Charge_Villes() {
         return;
     }
     ville->clear();
-    calculator::read_place_file([this](const QString& line) { platform::add_sorted(*ville, line); });
+    calculator::read_place_file(
+        [this](const QString& line) { platform::add_sorted(*ville, line); });
 }
 
 void TForm1::villeChange(QObject* /*Sender*/) {

@@ -70,7 +70,8 @@ void TForm3::FormShow(QObject* /*Sender*/) {
         return;
     }
     liste->clear();
-    calculator::read_place_file([this](const QString& line) { platform::add_sorted(*liste, line); });
+    calculator::read_place_file(
+        [this](const QString& line) { platform::add_sorted(*liste, line); });
 }
 
 void TForm3::FormClose(QObject* /*Sender*/) {

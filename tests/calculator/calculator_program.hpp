@@ -30,8 +30,9 @@ public:
         : settings_(settings) {
         platform::substitute_windows_fonts();
         calculator::current_surroundings() = {[moment] { return moment; }, folder.path()};
-        platform::set_exception_reporter(
-            [this](const std::exception& error) { reported.append(QString::fromUtf8(error.what())); });
+        platform::set_exception_reporter([this](const std::exception& error) {
+            reported.append(QString::fromUtf8(error.what()));
+        });
         main_window_ = std::make_unique<rirarav_soleil::TForm1>();
         rirarav_soleil::Form1 = main_window_.get();
         help_window_ = std::make_unique<aide::TForm2>();

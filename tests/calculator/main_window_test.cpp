@@ -17,15 +17,14 @@ using eight_times = std::array<QString, 8>;
 
 // The eight time labels in the order of the calculation.
 eight_times times_of(const TForm1& window) {
-    return {window.leve_reel->text(),         window.leve_civil->text(),
-            window.leve_nautique->text(),     window.leve_astronomique->text(),
-            window.rirarav_reel->text(),      window.rirarav_civil->text(),
-            window.rirarav_nautique->text(),  window.rirarav_astronomique->text()};
+    return {window.leve_reel->text(),        window.leve_civil->text(),
+            window.leve_nautique->text(),    window.leve_astronomique->text(),
+            window.rirarav_reel->text(),     window.rirarav_civil->text(),
+            window.rirarav_nautique->text(), window.rirarav_astronomique->text()};
 }
 
-const eight_times worked_example_on_french_settings{"08:41:00", "08:04:00", "07:23:00",
-                                                    "06:45:00", "16:56:00", "17:33:00",
-                                                    "18:14:00", "18:52:00"};
+const eight_times worked_example_on_french_settings{"08:41:00", "08:04:00", "07:23:00", "06:45:00",
+                                                    "16:56:00", "17:33:00", "18:14:00", "18:52:00"};
 
 QStringList entries_of(const TForm1& window) {
     QStringList entries;
@@ -122,14 +121,10 @@ TEST(MainWindow, CalculationIsEnabledByAPickedPlaceAndTwoNonBlankFields) {
         QString longitude;
         bool enabled;
     } cases[] = {
-        {true, "48.5", "2.2", true},
-        {true, " 48.5", "2.2 ", true},
-        {true, "", "2.2", false},
-        {true, "48.5", "", false},
-        {true, " ", "2.2", false},
-        {true, "48.5", "\t", false},
-        {true, u"\u00A0"_qs, "2.2", true},
-        {false, "48.5", "2.2", false},
+        {true, "48.5", "2.2", true},       {true, " 48.5", "2.2 ", true},
+        {true, "", "2.2", false},          {true, "48.5", "", false},
+        {true, " ", "2.2", false},         {true, "48.5", "\t", false},
+        {true, u"\u00A0"_qs, "2.2", true}, {false, "48.5", "2.2", false},
     };
     for (const auto& [picked, latitude, longitude, enabled] : cases) {
         calculator_program program;
@@ -171,7 +166,11 @@ TEST(MainWindow, EitherDecimalSeparatorBecomesTheOneOfTheSettings) {
          "2.2",
          {"8:41:00 AM", "8:04:00 AM", "7:23:00 AM", "6:45:00 AM", "4:56:00 PM", "5:33:00 PM",
           "6:14:00 PM", "6:52:00 PM"}},
-        {french_settings(), "48", "2", "48", "2",
+        {french_settings(),
+         "48",
+         "2",
+         "48",
+         "2",
          {"08:39:00", "08:02:00", "07:23:00", "06:45:00", "17:01:00", "17:37:00", "18:17:00",
           "18:55:00"}},
     };
