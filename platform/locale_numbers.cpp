@@ -21,6 +21,22 @@ void take_digits(const QString& text, qsizetype& position, std::string& out) {
     }
 }
 
+// Moves position past a sign there and appends it to out; a "+" only when keep_plus.
+void take_sign(const QString& text, qsizetype& position, std::string& out, bool keep_plus) {
+    if (position < text.size() && (text[position] == u'+' || text[position] == u'-')) {
+        if (keep_plus || text[position] == u'-') {
+            out += static_cast<char>(text[position].unicode());
+        }
+        ++position;
+    }
+}
+
+// The whole of number read as a T; false when it is not one or lies beyond its range.
+template <typename T> bool read_whole(const std::string& number, T& value) {
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc{} && end == number.data() + number.size();
+}
+
 void skip_blanks(const QString& text, qsizetype& position) {
     while (position < text.size() && text[position] == u' ') {
         ++position;
@@ -42,12 +58,7 @@ double text_to_double(const QString& text) {
 
     // The number again in the form that std::from_chars reads.
     std::string number;
-    if (position < text.size() && (text[position] == u'+' || text[position] == u'-')) {
-        if (text[position] == u'-') {
-            number += '-';
-        }
-        ++position;
-    }
+    take_sign(text, position, number, false);
     std::string whole;
     std::string fraction;
     take_digits(text, position, whole);
@@ -67,10 +78,7 @@ double text_to_double(const QString& text) {
     if (position < text.size() && (text[position] == u'E' || text[position] == u'e')) {
         number += 'e';
         ++position;
-        if (position < text.size() && (text[position] == u'+' || text[position] == u'-')) {
-            number += static_cast<char>(text[position].unicode());
-            ++position;
-        }
+        take_sign(text, position, number, true);
         std::string exponent;
         take_digits(text, position, exponent);
         if (exponent.empty()) {
@@ -84,8 +92,7 @@ double text_to_double(const QString& text) {
     }
 
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
+    if (!read_whole(number, value) || !std::isfinite(value)) {
         not_a_float(text);
     }
     return value;
@@ -95,18 +102,11 @@ int text_to_integer(const QString& text) {
     qsizetype position = 0;
     skip_blanks(text, position);
     std::string number;
-    if (position < text.size() && (text[position] == u'+' || text[position] == u'-')) {
-        if (text[position] == u'-') {
-            number += '-';
-        }
-        ++position;
-    }
-    const auto first_digit = number.size();
-    take_digits(text, position, number);
+    take_sign(text, position, number, false);
+    std::string digits;
+    take_digits(text, position, digits);
     int value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.size() == first_digit || position != text.size() || error != std::errc{} ||
-        end != number.data() + number.size()) {
+    if (digits.empty() || position != text.size() || !read_whole(number + digits, value)) {
         throw conversion_error("'" + text.toStdString() + "' is not a valid integer value");
     }
     return value;

@@ -1,4 +1,5 @@
-#include "calculator_program.hpp"
+#include "tests/calculator/calculator_program.hpp"
+#include "tests/calculator/user_actions.hpp"
 #include "tests/support/qt_printers.hpp"
 
 #include <QSignalSpy>
@@ -49,8 +50,7 @@ TEST(HelpWindow, WhileItIsOpenTheMainWindowTakesNoInput) {
     TForm1& main = program.main_window();
     program.put_place_file("Paris(48.5124 ; 2.2107)\r\n");
     main.show();
-    main.ville->setFocus();
-    QTest::keyClick(main.ville, Qt::Key_Down);
+    pick(main.ville, 0);
     ASSERT_TRUE(main.calculer->isEnabled());
     QSignalSpy clicks(main.calculer, &QPushButton::clicked);
     click_through_window(main, main.calculer);

@@ -1,5 +1,6 @@
-#include "calculator_program.hpp"
 #include "platform/windows1252.hpp"
+#include "tests/calculator/calculator_program.hpp"
+#include "tests/calculator/user_actions.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/qt_printers.hpp"
 
@@ -26,37 +27,13 @@ eight_times times_of(const TForm1& window) {
 const eight_times worked_example_on_french_settings{"08:41:00", "08:04:00", "07:23:00", "06:45:00",
                                                     "16:56:00", "17:33:00", "18:14:00", "18:52:00"};
 
-QStringList entries_of(const TForm1& window) {
-    QStringList entries;
-    for (int i = 0; i < window.ville->count(); ++i) {
-        entries.append(window.ville->itemText(i));
-    }
-    return entries;
-}
-
-// The user picks the entry at index from the drop-down list by keyboard.
-void pick(TForm1& window, int index) {
-    window.ville->setFocus();
-    while (window.ville->currentIndex() < index) {
-        QTest::keyClick(window.ville, Qt::Key_Down);
-    }
-}
-
-// As when the user selects a field's text and pastes over it.
-void paste_over(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    field->insert(text);
-}
-
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
 // A main window shown with one place picked and the coordinates of the worked example typed.
 struct worked_example_window {
     explicit worked_example_window(const QLocale& settings = french_settings())
         : program(settings) {
         program.put_place_file("Paris(48.5124 ; 2.2107)\r\n");
         window.show();
-        pick(window, 0);
+        pick(window.ville, 0);
     }
     void type_and_calculate(const QString& latitude, const QString& longitude) {
         paste_over(window.latitude, latitude);
@@ -107,7 +84,7 @@ TEST(MainWindow, PickingAPlaceCutsItsEntryIntoTheTwoFields) {
     for (const auto& [entry, latitude, longitude, can_calculate] : cases) {
         program.put_place_file(platform::encode_windows1252(entry) + "\r\n");
         window.Charge_Villes();
-        pick(window, 0);
+        pick(window.ville, 0);
         EXPECT_EQ(window.latitude->text(), latitude) << entry.toStdString();
         EXPECT_EQ(window.longitude->text(), longitude) << entry.toStdString();
         EXPECT_EQ(window.calculer->isEnabled(), can_calculate) << entry.toStdString();
@@ -132,7 +109,7 @@ TEST(MainWindow, CalculationIsEnabledByAPickedPlaceAndTwoNonBlankFields) {
         program.put_place_file("Paris(48.5124 ; 2.2107)\r\n");
         window.show();
         if (picked) {
-            pick(window, 0);
+            pick(window.ville, 0);
         }
         paste_over(window.latitude, latitude);
         paste_over(window.longitude, longitude);
@@ -216,7 +193,7 @@ TEST(MainWindow, APickedDateKeepsTheTimeOfDayTheWindowWasShownAt) {
     TForm1& window = program.main_window();
     program.put_place_file("Paris(48.5124 ; 2.2107)\r\n");
     window.show();
-    pick(window, 0);
+    pick(window.ville, 0);
     window.date_recherche->setFocus();
     window.date_recherche->setCurrentSection(QDateTimeEdit::MonthSection);
     for (int month = 6; month < 12; ++month) {
@@ -299,7 +276,7 @@ TEST(MainWindow, LoadingThePlaceFileSkipsBlankLinesAndSorts) {
         calculator_program program;
         program.put_place_file(bytes);
         program.main_window().show();
-        EXPECT_EQ(entries_of(program.main_window()), entries) << bytes.toStdString();
+        EXPECT_EQ(entries_of(*program.main_window().ville), entries) << bytes.toStdString();
         EXPECT_EQ(program.main_window().ville->currentIndex(), -1);
     }
 }
@@ -313,7 +290,7 @@ TEST(MainWindow, AMissingPlaceFileLeavesTheListAsItWas) {
     window.Charge_Villes();
     QFile::remove(program.place_file_path());
     window.Charge_Villes();
-    EXPECT_EQ(entries_of(window), QStringList{"Paris(48.5124 ; 2.2107)"});
+    EXPECT_EQ(entries_of(*window.ville), QStringList{"Paris(48.5124 ; 2.2107)"});
     EXPECT_TRUE(program.reported.isEmpty());
 }
 

@@ -1,5 +1,6 @@
-#include "calculator_program.hpp"
 #include "platform/windows1252.hpp"
+#include "tests/calculator/calculator_program.hpp"
+#include "tests/calculator/user_actions.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
 #include "tests/support/qt_printers.hpp"
@@ -10,34 +11,6 @@ using rirarav_soleil::TForm1;
 using ville::TForm3;
 
 namespace {
-
-QStringList entries_of(const QListWidget& list) {
-    QStringList entries;
-    for (int i = 0; i < list.count(); ++i) {
-        entries.append(list.item(i)->text());
-    }
-    return entries;
-}
-
-QStringList entries_of(const QComboBox& list) {
-    QStringList entries;
-    for (int i = 0; i < list.count(); ++i) {
-        entries.append(list.itemText(i));
-    }
-    return entries;
-}
-
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-void type_into(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    field->insert(text);
-}
-
-void select_entry(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
 
 // A program whose main window is shown, with the place file given.
 struct program_with_places {
@@ -66,9 +39,9 @@ TEST(PlaceEditor, AnAddedEntryGoesOnTopUntilTheListIsLoadedAgain) {
     places.in_editor([&] {
         EXPECT_EQ(entries_of(*places.editor.liste),
                   (QStringList{"Caen(49.11 ; -0.22)", "Lyon(45.4540 ; 4.5018)"}));
-        type_into(places.editor.ville, "Paris");
-        type_into(places.editor.latitude, "48.5124");
-        type_into(places.editor.longitude, "2.2107");
+        paste_over(places.editor.ville, "Paris");
+        paste_over(places.editor.latitude, "48.5124");
+        paste_over(places.editor.longitude, "2.2107");
         click(places.editor.ajouter);
         EXPECT_EQ(entries_of(*places.editor.liste),
                   (QStringList{"Paris(48.5124 ; 2.2107)", "Caen(49.11 ; -0.22)",
@@ -104,9 +77,9 @@ TEST(PlaceEditor, EntriesAreBuiltFromTheTextsAsTyped) {
     for (const auto& [name, latitude, longitude, entry] : cases) {
         program_with_places places({});
         places.in_editor([&] {
-            type_into(places.editor.ville, name);
-            type_into(places.editor.latitude, latitude);
-            type_into(places.editor.longitude, longitude);
+            paste_over(places.editor.ville, name);
+            paste_over(places.editor.latitude, latitude);
+            paste_over(places.editor.longitude, longitude);
             click(places.editor.ajouter);
             EXPECT_EQ(entries_of(*places.editor.liste), QStringList{entry});
             places.editor.close();
@@ -130,9 +103,9 @@ TEST(PlaceEditor, AddingNeedsANameAndTwoNonBlankCoordinates) {
     places.in_editor([&] {
         EXPECT_FALSE(places.editor.ajouter->isEnabled());
         for (const auto& [name, latitude, longitude, enabled] : cases) {
-            type_into(places.editor.ville, name);
-            type_into(places.editor.latitude, latitude);
-            type_into(places.editor.longitude, longitude);
+            paste_over(places.editor.ville, name);
+            paste_over(places.editor.latitude, latitude);
+            paste_over(places.editor.longitude, longitude);
             EXPECT_EQ(places.editor.ajouter->isEnabled(), enabled)
                 << "'" << name.toStdString() << "' '" << latitude.toStdString() << "' '"
                 << longitude.toStdString() << "'";
@@ -144,9 +117,9 @@ TEST(PlaceEditor, AddingNeedsANameAndTwoNonBlankCoordinates) {
 TEST(PlaceEditor, TwoEqualEntriesAreBothWrittenAndLoaded) {
     program_with_places places({});
     places.in_editor([&] {
-        type_into(places.editor.ville, "Paris");
-        type_into(places.editor.latitude, "48.5124");
-        type_into(places.editor.longitude, "2.2107");
+        paste_over(places.editor.ville, "Paris");
+        paste_over(places.editor.latitude, "48.5124");
+        paste_over(places.editor.longitude, "2.2107");
         click(places.editor.ajouter);
         click(places.editor.ajouter);
         places.editor.close();
@@ -207,9 +180,9 @@ TEST(PlaceEditor, WithoutAFileTheListStaysAndClosingCreatesIt) {
     program_with_places places({});
     places.in_editor([&] {
         EXPECT_EQ(places.editor.liste->count(), 0);
-        type_into(places.editor.ville, "Paris");
-        type_into(places.editor.latitude, "48.5124");
-        type_into(places.editor.longitude, "2.2107");
+        paste_over(places.editor.ville, "Paris");
+        paste_over(places.editor.latitude, "48.5124");
+        paste_over(places.editor.longitude, "2.2107");
         click(places.editor.ajouter);
         places.editor.close();
     });
@@ -227,9 +200,9 @@ TEST(PlaceEditor, AReadOnlyFileIsRefusedAndTheEditorStaysOpen) {
     QFile::setPermissions(places.program.place_file_path(),
                           QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     places.in_editor([&] {
-        type_into(places.editor.ville, "Paris");
-        type_into(places.editor.latitude, "48.5124");
-        type_into(places.editor.longitude, "2.2107");
+        paste_over(places.editor.ville, "Paris");
+        paste_over(places.editor.latitude, "48.5124");
+        paste_over(places.editor.longitude, "2.2107");
         click(places.editor.ajouter);
         {
             as_unprivileged_user user(places.program.folder.path());
@@ -259,9 +232,9 @@ TEST(PlaceEditor, AWriteFailingPartWayKeepsTheOldFileAndTheEditorOpen) {
     const QByteArray old = "Caen(49.11 ; -0.22)\r\n";
     program_with_places places(old);
     places.in_editor([&] {
-        type_into(places.editor.ville, "Paris");
-        type_into(places.editor.latitude, "48.5124");
-        type_into(places.editor.longitude, "2.2107");
+        paste_over(places.editor.ville, "Paris");
+        paste_over(places.editor.latitude, "48.5124");
+        paste_over(places.editor.longitude, "2.2107");
         click(places.editor.ajouter);
         {
             file_size_limit limit(10);
@@ -294,8 +267,7 @@ TEST(PlaceEditor, AnUnreadableFileIsReportedAndTheEditorShownAllTheSame) {
 TEST(PlaceEditor, AfterClosingNothingIsSelectedButTheFieldsStay) {
     program_with_places places("Paris(48.5124 ; 2.2107)\r\n");
     TForm1& main = places.main;
-    main.ville->setFocus();
-    QTest::keyClick(main.ville, Qt::Key_Down);
+    pick(main.ville, 0);
     ASSERT_TRUE(main.calculer->isEnabled());
     places.in_editor([&] { places.editor.close(); });
     EXPECT_EQ(main.ville->currentIndex(), -1);
