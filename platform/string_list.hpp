@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+class string_list {};
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+class xml_document {};
+
+} // namespace platform
