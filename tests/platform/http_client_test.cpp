@@ -252,10 +252,17 @@ const answer_case answer_cases[] = {
      {"headers 200 OK", "input[hello]", "disconnect"}},
 };
 
+// Failures name the case rather than dump its bytes.
+template <typename Case> std::string case_name(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const answer_case& c, std::ostream* out) { *out << c.name; }
+
 class Answers : public testing::TestWithParam<answer_case> {};
 
 INSTANTIATE_TEST_SUITE_P(HttpClient, Answers, testing::ValuesIn(answer_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name<answer_case>);
 
 TEST_P(Answers, RaiseTheirEventsInOrder) {
     TLHTTPClientComponent client;
@@ -435,10 +442,12 @@ const reaction_case reaction_cases[] = {
      {"headers 200 First", "input[]", "input[hel]", "input[lo]", "done", "disconnect"}},
 };
 
+void PrintTo(const reaction_case& c, std::ostream* out) { *out << c.name; }
+
 class HandlerReactions : public testing::TestWithParam<reaction_case> {};
 
 INSTANTIATE_TEST_SUITE_P(HttpClient, HandlerReactions, testing::ValuesIn(reaction_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name<reaction_case>);
 
 // Whatever a handler does, the first exchange ends cleanly and the client serves the next one.
 TEST_P(HandlerReactions, LeaveTheClientReadyForTheNextRequest) {
@@ -523,10 +532,12 @@ const supersede_case supersede_cases[] = {
      {"headers 200 First", "input[]"}},
 };
 
+void PrintTo(const supersede_case& c, std::ostream* out) { *out << c.name; }
+
 class Supersede : public testing::TestWithParam<supersede_case> {};
 
 INSTANTIATE_TEST_SUITE_P(HttpClient, Supersede, testing::ValuesIn(supersede_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_name<supersede_case>);
 
 TEST_P(Supersede, NothingOfTheFirstExchangeReachesTheHandlersAfterTheSecondRequest) {
     const supersede_case& c = GetParam();
