@@ -1,0 +1,99 @@
+#pragma once
+
+// The weather window's unit. The window class inherits its generated form (skyfeed.ui), so the
+// controls are members under their form names; each concern of the window (feed values,
+// translation, refresh, request, reception, place menu, memorisation) has a source file of its
+// own. The routines that need no window are static, so tests call them directly.
+
+#include "ui_skyfeed.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QMenuBar;
+
+namespace platform {
+class string_list;
+class xml_document;
+class text_memo;
+} // namespace platform
+
+namespace skyfeed {
+
+// A feed value and the prefix that the window shows before it (ends in one blank).
+struct TTextes {
+    std::string TEXTE;
+    std::string LLABEL;
+};
+
+// One observation. Strings are UTF-8 bytes, as read from the saved answer.
+struct TConditionMeteo {
+    std::string UNITE_PRESSION;
+    std::string NUAGES;
+    std::string DATE_MESURE;
+    std::string UNITE_TEMP;
+    std::string ICON_JOUR;
+    TTextes HUMIDITE;
+    std::string VISIBILITE;
+    TTextes TEMPERATURE_RESSENTIE;
+    TTextes TEMPERATURE_LOW;
+    TTextes TEMPERATURE_HI;
+    TTextes RIRARAV_DU_SOLEIL;
+    TTextes LEVER_DU_SOLEIL;
+    std::string ETAT_PRESSION;
+    TTextes PRESSION;
+    TTextes TEMPERATURE;
+    std::string VILLE_M;
+    std::string LATITUDE;
+    std::string LONGITUDE;
+    TTextes STATION;
+    TTextes VENT;
+    TTextes UV;
+};
+
+class TForm1;
+
+// The unit's variables, one per process.
+extern TForm1* FORM1;
+extern std::unique_ptr<platform::xml_document> DOC;
+extern std::unique_ptr<platform::string_list> TRADUCTIONS;
+extern std::unique_ptr<platform::string_list> VILLES;
+extern std::string VILLE;
+extern TConditionMeteo CONDMETEO;
+extern platform::text_memo* MEMOHTML;
+extern QMenuBar* MAINMENU;
+extern QLabel* IMAG;
+extern std::string CHEMIN;
+
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void Button1Click(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void MenuItemClick(QObject* Sender);
+    void CloseAppli(QObject* Sender);
+    static std::string TRADUIRE(std::string PHRASE);
+    static std::string GET_GENERIQUE_2(std::string NAM, std::string P1, std::string P2);
+    static std::string GET_GENERIQUE_3(std::string NAM, std::string P1, std::string P2,
+                                       std::string P3);
+    void REQUEST(std::string VIL);
+    void MISE_A_JOUR();
+    void APPENDTOMEMO(platform::text_memo* AMEMO, std::string ATEXT);
+    void SENDREQUEST(std::string URL);
+    void SETCAPTIONMENUITEMS(std::int32_t INDEX, platform::string_list& V);
+    static void ASSIGNE_METEO(std::string NAM);
+
+private:
+    std::string HTTPBUFFER;
+};
+
+} // namespace skyfeed
