@@ -27,6 +27,7 @@ protected:
         platform::set_program_folder(std::nullopt);
     }
 
+public:
     std::string folder() const { return folder_.path().toStdString(); }
 
     void write(const std::string& name, const std::string& bytes) {
@@ -41,6 +42,7 @@ protected:
         QFile::remove(folder_.filePath(QString::fromStdString(name)));
     }
 
+protected:
     std::vector<std::string> reported;
 
 private:
