@@ -53,6 +53,23 @@ private:
     long long index_;
 };
 
+// A file that cannot be opened or read for loading; the message names it and says why.
+class file_open_error : public runtime_error {
+public:
+    file_open_error(const std::string& path, const std::string& reason)
+        : runtime_error("Cannot open file \"" + path + "\": " + reason), path_(path) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A reference to an object that does not exist, such as an element a document lacks.
+class access_violation : public runtime_error {
+public:
+    access_violation() : runtime_error("Access violation") {}
+};
+
 // An input or output error on a file; code is the runtime's error number for it.
 class file_error : public runtime_error {
 public:

@@ -1,7 +1,8 @@
 // The refresh: the saved answer turned into the window's caption, labels and icon.
 
-#include "platform/file_open_error.hpp"
+#include "platform/file_bytes.hpp"
 #include "platform/program_folder.hpp"
+#include "platform/runtime_errors.hpp"
 #include "platform/string_list.hpp"
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
@@ -10,9 +11,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 
 namespace skyfeed {
 
@@ -29,13 +27,8 @@ void load_icon(const std::string& path) {
     if (IMAG == nullptr) {
         throw platform::runtime_error("The window has no image control for the weather icon");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw platform::file_open_error(path, errno);
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    const QImage picture = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
+    const QImage picture =
+        QImage::fromData(QByteArray::fromStdString(platform::read_file_bytes(path)), "PNG");
     if (picture.isNull()) {
         throw platform::runtime_error("\"" + path + "\" is not a readable PNG picture");
     }

@@ -1,9 +1,10 @@
 #include "weather/display_texts.hpp"
 
-#include "platform/file_open_error.hpp"
+#include "platform/runtime_errors.hpp"
 #include "weather/feed_time.hpp"
 
 #include <cerrno>
+#include <cstring>
 
 namespace skyfeed {
 
@@ -25,7 +26,7 @@ std::string temperature(const TTextes& value, const std::string& unit) {
 std::string icon_path(const std::string& folder, const std::string& icon) {
     const std::string path = folder + "/icons/" + icon + ".png";
     if (icon.find('/') != std::string::npos) {
-        throw platform::file_open_error(path, ENOENT);
+        throw platform::file_open_error(path, std::strerror(ENOENT));
     }
     return path;
 }

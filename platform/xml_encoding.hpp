@@ -1,0 +1,22 @@
+#pragma once
+
+// The encoding rule of the XML reader: UTF-8 by default, UTF-16 in either byte order by its
+// byte-order mark, ISO-8859-1 when the declaration names it (under any of its registered
+// aliases, in any letter case). A document that declares any other encoding, or whose bytes
+// are not valid in its encoding, is refused.
+
+#include <QString>
+#include <string_view>
+
+namespace platform {
+
+struct decoded_xml {
+    QString text;  // the document's characters, when error is empty
+    QString error; // why the bytes were refused
+    int line = 0;  // where, both counted from 1
+    int column = 0;
+};
+
+decoded_xml decode_xml(std::string_view bytes);
+
+} // namespace platform

@@ -1,0 +1,47 @@
+// Translation of the feed's English texts by the rules of the dictionary, in file order.
+
+#include "platform/case_insensitive_text.hpp"
+#include "platform/runtime_errors.hpp"
+#include "platform/string_list.hpp"
+#include "weather/skyfeed.hpp"
+
+namespace skyfeed {
+
+namespace {
+
+bool is_ascii_lower(char byte) { return byte >= 'a' && byte <= 'z'; }
+
+// A first word ending in "ed" (English adjectives such as "Scattered") goes behind the rest, so
+// that rules can give the French order: "Scattered Showers" becomes "Showers Scattered ".
+std::string with_first_word_moved(const std::string& text) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || blank < 3) {
+        return text;
+    }
+    const char e = text[blank - 2];
+    const char d = text[blank - 1];
+    if ((e != 'e' && e != 'E') || (d != 'd' && d != 'D')) {
+        return text;
+    }
+    return text.substr(blank + 1) + " " + text.substr(0, blank + 1);
+}
+
+} // namespace
+
+std::string TForm1::TRADUIRE(std::string PHRASE) {
+    if (!TRADUCTIONS) {
+        throw platform::access_violation();
+    }
+    std::string result = with_first_word_moved(PHRASE);
+    const int count = TRADUCTIONS->count();
+    for (int i = 0; i < count; ++i) {
+        const std::string english = TRADUCTIONS->name(i);
+        result = platform::replace_all_ignoring_case(result, english, TRADUCTIONS->value(english));
+    }
+    if (!result.empty() && is_ascii_lower(result[0])) {
+        result[0] = static_cast<char>(result[0] - 'a' + 'A');
+    }
+    return result;
+}
+
+} // namespace skyfeed
