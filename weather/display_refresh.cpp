@@ -1,0 +1,66 @@
+// The refresh: the saved answer turned into the window's caption, labels and icon.
+
+#include "platform/file_bytes.hpp"
+#include "platform/program_folder.hpp"
+#include "platform/runtime_errors.hpp"
+#include "platform/string_list.hpp"
+#include "weather/display_texts.hpp"
+#include "weather/skyfeed.hpp"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace skyfeed {
+
+namespace {
+
+// Labels size themselves to their text.
+void show_text(QLabel* label, const std::string& text) {
+    label->setText(QString::fromUtf8(text));
+    label->adjustSize();
+}
+
+// A file that opens but holds no PNG picture leaves the picture in place.
+void load_icon(const std::string& path) {
+    if (IMAG == nullptr) {
+        throw platform::runtime_error("The window has no image control for the weather icon");
+    }
+    const QImage picture =
+        QImage::fromData(QByteArray::fromStdString(platform::read_file_bytes(path)), "PNG");
+    if (picture.isNull()) {
+        throw platform::runtime_error("\"" + path + "\" is not a readable PNG picture");
+    }
+    IMAG->setPixmap(QPixmap::fromImage(picture));
+    IMAG->adjustSize();
+}
+
+// Every refresh reads the dictionary afresh; none exists between refreshes.
+class dictionary_for_one_refresh {
+public:
+    dictionary_for_one_refresh() { TRADUCTIONS = std::make_unique<platform::string_list>(); }
+    ~dictionary_for_one_refresh() { TRADUCTIONS.reset(); }
+    dictionary_for_one_refresh(const dictionary_for_one_refresh&) = delete;
+    dictionary_for_one_refresh& operator=(const dictionary_for_one_refresh&) = delete;
+};
+
+} // namespace
+
+void TForm1::MISE_A_JOUR() {
+    CHEMIN = platform::program_folder();
+    const dictionary_for_one_refresh dictionary;
+    TRADUCTIONS->load_from_file(platform::program_folder() + "/Dictionnaire.ini");
+    ASSIGNE_METEO(CHEMIN + "/weather.xml");
+
+    QLabel* const labels[] = {Label1, Label2, Label3, Label4,  Label5,  Label6,
+                              Label7, Label8, Label9, Label10, Label11, Label12};
+    const display_writer out{
+        [](const std::string& text) { FORM1->setWindowTitle(QString::fromUtf8(text)); },
+        [&labels](int label, const std::string& text) { show_text(labels[label - 1], text); },
+        load_icon,
+    };
+    write_observation(CONDMETEO, current_date(), CHEMIN, &TForm1::TRADUIRE, out);
+}
+
+} // namespace skyfeed

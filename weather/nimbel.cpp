@@ -1,0 +1,28 @@
+// The weather window's program: one window, its place menu and the weather of the place chosen.
+
+#include "platform/error_box.hpp"
+#include "platform/exception_guard.hpp"
+#include "platform/program_folder.hpp"
+#include "weather/skyfeed.hpp"
+
+#include <QIcon>
+#include <clocale>
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    // Taken now, so that later files are found beside this very program.
+    platform::executable_path();
+
+    platform::application application(argc, argv);
+    QIcon main_icon;
+    for (const int size : {256, 128, 64, 48, 32, 16}) {
+        main_icon.addFile(QStringLiteral(":/nimbel/main_icon_%1.png").arg(size), QSize(size, size));
+    }
+    application.setWindowIcon(main_icon);
+    platform::set_exception_reporter(platform::error_box());
+
+    skyfeed::TForm1 window;
+    window.show();
+    application.exec();
+    return 0;
+}
