@@ -5,6 +5,7 @@
 // translation, refresh, request, reception, place menu, memorisation) has a source file of its
 // own. The routines that need no window are static, so tests call them directly.
 
+#include "platform/ini_prop_storage.hpp"
 #include "ui_skyfeed.h"
 
 #include <QMainWindow>
@@ -92,8 +93,20 @@ public:
     void SETCAPTIONMENUITEMS(std::int32_t INDEX, platform::string_list& V);
     static void ASSIGNE_METEO(std::string NAM);
 
+    // Keeps the memorised code and the window's position in "meteo.ini" between runs.
+    platform::TIniPropStorage IniPropStorage{"TApplication.Form1"};
+
+protected:
+    // Activation, first show and close reach the handlers here.
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::string HTTPBUFFER;
+    void add_stored_properties();
+    bool shown_before_ = false;
+    bool empty_place_list_reported_ = false;
 };
 
 } // namespace skyfeed

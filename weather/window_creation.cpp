@@ -5,13 +5,13 @@
 #include "platform/program_folder.hpp"
 #include "platform/string_list.hpp"
 #include "platform/text_memo.hpp"
+#include "weather/menu_items.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStringDecoder>
 
 namespace skyfeed {
 
@@ -22,12 +22,6 @@ void fit_to_client_area(QMainWindow& window) {
     const QSize client = window.minimumSize();
     const int menu = window.menuWidget() ? window.menuWidget()->sizeHint().height() : 0;
     window.setFixedSize(client.width(), client.height() + menu);
-}
-
-// Captions reach the menu byte for byte: a byte-order mark at the start stays part of them.
-QString menu_caption(const std::string& caption) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return utf8(QByteArrayView(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 QAction* new_menu_item(QObject* owner, const std::string& caption) {
@@ -46,6 +40,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     // The form's place on the screen: uic applies only its size.
     move(1622, 454);
+    add_stored_properties();
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { Button1Click(Button1); }); });
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
                           Label10, Label11, Label12}) {
         label->adjustSize();

@@ -1,0 +1,55 @@
+// Memorisation of the place and of the window's position: "Memorisation" takes the code
+// requested last into the hidden edit, closing the window does the same, and the property store
+// keeps the edit's text and the window's top and left edges in "meteo.ini" of the current
+// folder: read at the first show, before the window is visible and so before its first
+// activation; written once the window has closed.
+
+#include "platform/exception_guard.hpp"
+#include "platform/string_list.hpp"
+#include "weather/skyfeed.hpp"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace skyfeed {
+
+void TForm1::add_stored_properties() {
+    IniPropStorage.add_text_property(
+        "Edit1_Text", [this] { return Edit1->text().toStdString(); },
+        [this](const std::string& text) { Edit1->setText(QString::fromStdString(text)); });
+    IniPropStorage.add_integer_property(
+        "Form1_Top", [this] { return y(); }, [this](int top) { move(x(), top); });
+    IniPropStorage.add_integer_property(
+        "Form1_Left", [this] { return x(); }, [this](int left) { move(left, y()); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!shown_before_) {
+        shown_before_ = true;
+        IniPropStorage.Restore();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    platform::guarded([this] {
+        FormClose(this);
+        IniPropStorage.Save();
+    });
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    Edit1->setText(QString::fromStdString(VILLE));
+    Button1->setEnabled(false);
+}
+
+void TForm1::FormClose(QObject* /*Sender*/) {
+    Edit1->setText(QString::fromStdString(VILLE));
+    VILLES.reset();
+}
+
+// The same road as the window's own close control.
+void TForm1::CloseAppli(QObject* /*Sender*/) { close(); }
+
+} // namespace skyfeed
