@@ -1,0 +1,22 @@
+#include "calculator/aide.hpp"
+
+#include "platform/label_auto_size.hpp"
+
+namespace aide {
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    // A tool window: small title bar with only the close button, fixed size.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(465, 264);
+    move(481, 195);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
+    setPalette(background);
+    platform::size_labels_to_text(*this);
+}
+
+} // namespace aide

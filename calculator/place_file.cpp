@@ -1,0 +1,34 @@
+#include "calculator/place_file.hpp"
+
+#include "calculator/surroundings.hpp"
+#include "platform/text_file_reader.hpp"
+#include "platform/text_file_writer.hpp"
+#include "platform/text_trim.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace calculator {
+
+QString place_file_path() {
+    const QString& folder = current_surroundings().current_folder;
+    return folder.isEmpty() ? QStringLiteral("ville.txt") : QDir(folder).filePath("ville.txt");
+}
+
+bool place_file_exists() { return QFileInfo(place_file_path()).isFile(); }
+
+void read_place_file(const std::function<void(const QString&)>& add) {
+    platform::text_file_reader file(place_file_path());
+    QString line;
+    while (file.read_line(line)) {
+        if (!platform::trim_controls_and_blanks(line).isEmpty()) {
+            add(line);
+        }
+    }
+}
+
+void write_place_file(const QStringList& entries) {
+    platform::write_text_file(place_file_path(), entries);
+}
+
+} // namespace calculator

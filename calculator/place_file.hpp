@@ -1,0 +1,26 @@
+#pragma once
+
+// "ville.txt", the calculator's named places: one entry a line, name, "(", latitude, " ; ",
+// longitude and ")", in the Windows-1252 code page with CR LF line ends. Both the main window
+// and the place-list editor read it; the editor writes it.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace calculator {
+
+// "ville.txt" in the current folder (surroundings.hpp).
+QString place_file_path();
+
+// A file by that name, not a folder.
+bool place_file_exists();
+
+// Hands each line that is not blank once trimmed of codes 0 to 32 to add, untrimmed, in the
+// file's order. Throws platform::file_error; the lines handed before the error stay handed.
+void read_place_file(const std::function<void(const QString&)>& add);
+
+// Throws platform::file_error and then leaves the previous file as it was.
+void write_place_file(const QStringList& entries);
+
+} // namespace calculator

@@ -1,0 +1,31 @@
+// The program rirarav (executable coucher): the sunrise and sunset calculator.
+
+#include "calculator/aide.hpp"
+#include "calculator/rirarav_soleil.hpp"
+#include "calculator/ville.hpp"
+#include "platform/exception_guard.hpp"
+#include "platform/font_substitutes.hpp"
+#include "platform/vcl_error_box.hpp"
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    platform::application application(argc, argv);
+    // The title is the caption of the program's message boxes.
+    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
+    QCoreApplication::setApplicationVersion("1.0.0.0");
+    platform::set_exception_reporter([](const std::exception& error) {
+        platform::show_vcl_error_box(QString::fromUtf8(error.what()));
+    });
+    platform::substitute_windows_fonts();
+
+    const auto main_window = std::make_unique<rirarav_soleil::TForm1>();
+    rirarav_soleil::Form1 = main_window.get();
+    const auto help_window = std::make_unique<aide::TForm2>();
+    aide::Form2 = help_window.get();
+    const auto place_editor = std::make_unique<ville::TForm3>();
+    ville::Form3 = place_editor.get();
+
+    rirarav_soleil::Form1->show();
+    return application.exec();
+}

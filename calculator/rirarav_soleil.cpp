@@ -1,0 +1,174 @@
+#include "calculator/rirarav_soleil.hpp"
+
+#include "calculator/aide.hpp"
+#include "calculator/place_file.hpp"
+#include "calculator/surroundings.hpp"
+#include "calculator/ville.hpp"
+#include "platform/exception_guard.hpp"
+#include "platform/label_auto_size.hpp"
+#include "platform/locale_numbers.hpp"
+#include "platform/long_time_format.hpp"
+#include "platform/sorted_lists.hpp"
+#include "platform/text_trim.hpp"
+#include "suntime/UHeureSoleil.hpp"
+
+#include <QLayout>
+#include <QShowEvent>
+#include <array>
+#include <utility>
+
+namespace rirarav_soleil {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// 1-based position of the first c in text, 0 when there is none.
+qsizetype position_of(const QString& text, QChar c) { return text.indexOf(c) + 1; }
+
+// count characters from the 1-based start, clipped to the text.
+QString cut(const QString& text, qsizetype start, qsizetype count) {
+    start = std::max<qsizetype>(start, 1);
+    if (start > text.size() || count < 0) {
+        return {};
+    }
+    return text.mid(start - 1, count);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
+    // A single fixed border: the system menu and the close button, no minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    client_area->setFixedSize(612, 394);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(238, 112);
+    platform::size_labels_to_text(*this);
+
+    connect(ville, &QComboBox::activated, this,
+            [this] { platform::guarded([this] { villeChange(ville); }); });
+    connect(latitude, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { latitudeChange(latitude); }); });
+    connect(longitude, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { longitudeChange(longitude); }); });
+    connect(calculer, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { calculerClick(calculer); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { Button2Click(Button2); }); });
+    connect(Aide1, &QAction::triggered, this,
+            [this] { platform::guarded([this] { Aide1Click(Aide1); }); });
+    connect(Quitter1, &QAction::triggered, this,
+            [this] { platform::guarded([this] { Quitter1Click(Quitter1); }); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        platform::guarded([this] { FormShow(this); });
+    }
+}
+
+void TForm1::FormShow(QObject* /*Sender*/) {
+    for (QLabel* label : {leve_reel, leve_civil, leve_nautique, leve_astronomique, rirarav_reel,
+                          rirarav_civil, rirarav_nautique, rirarav_astronomique}) {
+        label->setText(QString());
+        platform::size_label_to_text(*label);
+    }
+    decalage_horaire->setCurrentIndex(4);
+    date_recherche->set_value(calculator::current_surroundings().now());
+    Charge_Villes();
+}
+
+void TForm1::Charge_Villes() {
+    if (!calculator::place_file_exists()) {
+        return;
+    }
+    ville->clear();
+    calculator::read_place_file(
+        [this](const QString& line) { platform::add_sorted(*ville, line); });
+}
+
+void TForm1::villeChange(QObject* /*Sender*/) {
+    const QString entry = ville->itemText(ville->currentIndex());
+    const qsizetype open = position_of(entry, u'(');
+    const qsizetype semicolon = position_of(entry, u';');
+    const qsizetype close = position_of(entry, u')');
+    latitude->setText(cut(entry, open + 1, semicolon - open - 1));
+    longitude->setText(cut(entry, semicolon + 2, close - semicolon - 2));
+    Validite();
+}
+
+void TForm1::Validite() {
+    calculer->setEnabled(ville->currentIndex() >= 0 &&
+                         !platform::trim_controls_and_blanks(latitude->text()).isEmpty() &&
+                         !platform::trim_controls_and_blanks(longitude->text()).isEmpty());
+}
+
+void TForm1::latitudeChange(QObject* /*Sender*/) { Validite(); }
+
+void TForm1::longitudeChange(QObject* /*Sender*/) { Validite(); }
+
+void TForm1::calculerClick(QObject* /*Sender*/) {
+    try {
+        // Either separator as typed becomes the one of the user's settings.
+        const QString separator = platform::decimal_separator();
+        for (QLineEdit* field : {longitude, latitude}) {
+            QString text = field->text();
+            for (const QString& typed : {QStringLiteral("."), QStringLiteral(",")}) {
+                if (typed != separator) {
+                    text = Remplace_Chaine(text, typed, separator);
+                }
+            }
+            field->setText(text);
+        }
+
+        const platform::TDateTime day = date_recherche->value();
+        const double north = platform::text_to_double(latitude->text());
+        const double west = -platform::text_to_double(longitude->text());
+        const double offset = platform::text_to_integer(decalage_horaire->currentText());
+        const UHeureSoleil::THSunRecord times = UHeureSoleil::GET_SUNTIME(day, north, west, offset);
+
+        const std::array<std::pair<QLabel*, platform::TDateTime>, 8> shown{{
+            {leve_reel, times.SAUBEREEL},
+            {leve_civil, times.SAUBECIVI},
+            {leve_nautique, times.SAUBENAUT},
+            {leve_astronomique, times.SAUBEASTR},
+            {rirarav_reel, times.SCREPREEL},
+            {rirarav_civil, times.SCREPCIVI},
+            {rirarav_nautique, times.SCREPNAUT},
+            {rirarav_astronomique, times.SCREPASTR},
+        }};
+        std::array<QString, 8> texts;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            texts[i] = platform::long_time_text(shown[i].second);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            shown[i].first->setText(texts[i]);
+            platform::size_label_to_text(*shown[i].first);
+        }
+    } catch (...) {
+        // A calculation that fails shows nothing and leaves the times as they were.
+    }
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) { ::ville::Form3->exec(); }
+
+void TForm1::Aide1Click(QObject* /*Sender*/) { aide::Form2->exec(); }
+
+void TForm1::BitBtn1Click(QObject* /*Sender*/) { aide::Form2->show(); }
+
+void TForm1::Quitter1Click(QObject* /*Sender*/) { Form1->close(); }
+
+QString Remplace_Chaine(QString text, QString searched, QString replacement) {
+    if (searched.isEmpty()) {
+        return text;
+    }
+    for (qsizetype found = text.indexOf(searched); found >= 0; found = text.indexOf(searched)) {
+        text = text.left(found) + replacement + text.mid(found + searched.size());
+    }
+    return text;
+}
+
+} // namespace rirarav_soleil

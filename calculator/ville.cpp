@@ -1,0 +1,119 @@
+#include "calculator/ville.hpp"
+
+#include "calculator/place_file.hpp"
+#include "calculator/rirarav_soleil.hpp"
+#include "platform/exception_guard.hpp"
+#include "platform/label_auto_size.hpp"
+#include "platform/sorted_lists.hpp"
+#include "platform/text_trim.hpp"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QStringList>
+
+namespace ville {
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    // The sizeable border of an ordinary window, with all its title-bar buttons.
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    move(0, 0);
+    platform::size_labels_to_text(*this);
+
+    connect(ville, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { villeChange(ville); }); });
+    connect(latitude, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { latitudeChange(latitude); }); });
+    connect(longitude, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { longitudeChange(longitude); }); });
+    connect(ajouter, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { ajouterClick(ajouter); }); });
+    connect(liste, &QListWidget::itemSelectionChanged, this,
+            [this] { platform::guarded([this] { listeClick(liste); }); });
+    connect(supprimer, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { supprimerClick(supprimer); }); });
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        platform::guarded([this] { FormShow(this); });
+    }
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    bool written = false;
+    platform::guarded([&] {
+        FormClose(this);
+        written = true;
+    });
+    if (written) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // Escape would hide the editor past its close handling, leaving "ville.txt" unwritten.
+    if (event->key() == Qt::Key_Escape) {
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm3::FormShow(QObject* /*Sender*/) {
+    if (!calculator::place_file_exists()) {
+        return;
+    }
+    liste->clear();
+    calculator::read_place_file(
+        [this](const QString& line) { platform::add_sorted(*liste, line); });
+}
+
+void TForm3::FormClose(QObject* /*Sender*/) {
+    Enreg_Villes();
+    rirarav_soleil::Form1->Charge_Villes();
+}
+
+void TForm3::Validite() {
+    ajouter->setEnabled(!platform::trim_controls_and_blanks(ville->text()).isEmpty() &&
+                        !platform::trim_controls_and_blanks(latitude->text()).isEmpty() &&
+                        !platform::trim_controls_and_blanks(longitude->text()).isEmpty());
+}
+
+void TForm3::villeChange(QObject* /*Sender*/) { Validite(); }
+
+void TForm3::latitudeChange(QObject* /*Sender*/) { Validite(); }
+
+void TForm3::longitudeChange(QObject* /*Sender*/) { Validite(); }
+
+void TForm3::ajouterClick(QObject* /*Sender*/) {
+    platform::insert_unsorted(
+        *liste, 0, ville->text() + "(" + latitude->text() + " ; " + longitude->text() + ")");
+}
+
+void TForm3::listeClick(QObject* /*Sender*/) { supprimer->setEnabled(true); }
+
+void TForm3::supprimerClick(QObject* /*Sender*/) {
+    const QList<QListWidgetItem*> selected = liste->selectedItems();
+    if (!selected.isEmpty()) {
+        delete liste->takeItem(liste->row(selected.first()));
+    }
+    liste->setCurrentItem(nullptr);
+    liste->clearSelection();
+    Validite();
+}
+
+void TForm3::Enreg_Villes() {
+    QStringList entries;
+    for (int i = 0; i < liste->count(); ++i) {
+        entries.append(liste->item(i)->text());
+    }
+    calculator::write_place_file(entries);
+}
+
+} // namespace ville

@@ -1,0 +1,43 @@
+#pragma once
+
+// The place-list editor: the user adds and removes entries of "ville.txt" in a list that is
+// written back whole each time the editor closes, after which the main window reloads its list.
+
+#include "ui_ville.h"
+
+#include <QDialog>
+
+class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
+
+namespace ville {
+
+class TForm3 : public QDialog, public Ui::TForm3 {
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    void FormShow(QObject* Sender);
+    // Writes "ville.txt" and reloads the main window's list; when either fails, the editor
+    // stays open.
+    void FormClose(QObject* Sender);
+    void villeChange(QObject* Sender);
+    void latitudeChange(QObject* Sender);
+    void longitudeChange(QObject* Sender);
+    void ajouterClick(QObject* Sender);
+    void listeClick(QObject* Sender);
+    void supprimerClick(QObject* Sender);
+
+    // ajouter is enabled while the name and both coordinates are non-blank.
+    void Validite();
+    void Enreg_Villes();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+extern TForm3* Form3;
+
+} // namespace ville

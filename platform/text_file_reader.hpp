@@ -1,0 +1,31 @@
+#pragma once
+
+// Reads a text file of the Windows runtime line by line: bytes in the Windows-1252 code page,
+// a line ends at LF or at CR LF, the last line may lack its end, and a character with code 26
+// ends the file. A CR that no LF follows stays in the line.
+
+#include <QString>
+#include <cstdio>
+
+namespace platform {
+
+class text_file_reader {
+public:
+    // Throws file_error (io_errors.hpp) when the file cannot be opened.
+    explicit text_file_reader(const QString& path);
+    ~text_file_reader();
+    text_file_reader(const text_file_reader&) = delete;
+    text_file_reader& operator=(const text_file_reader&) = delete;
+
+    // The next line into line, or false at the end of the file. Throws file_error when the
+    // file cannot be read.
+    bool read_line(QString& line);
+
+private:
+    int next_byte();
+
+    std::FILE* file_;
+    bool ended_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+// The calculator's standard error box, as the VCL shows an exception: an error icon, an OK
+// button, the application's title as caption and the message followed by a full stop.
+
+#include <QString>
+
+namespace platform {
+
+// The caption is QCoreApplication::applicationName(), which the program sets to its title.
+// Modal; returns when the user has closed the box.
+void show_vcl_error_box(const QString& message);
+
+} // namespace platform
