@@ -1,3 +1,4 @@
+#include "tests/support/qt_printers.hpp"
 #include "tools/sample_feed_answer.hpp"
 #include "tools/sample_feed_document.hpp"
 

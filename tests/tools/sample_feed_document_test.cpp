@@ -1,3 +1,5 @@
+#include "tests/support/qt_printers.hpp"
+#include "tests/support/scoped_locale.hpp"
 #include "tools/sample_feed_document.hpp"
 
 #include <QDomDocument>
@@ -104,6 +106,16 @@ TEST(SampleFeedDocuments, DifferFromCodeToCodeAndTownToTown) {
     }
     EXPECT_EQ(towns.size(), 12);
     EXPECT_EQ(documents.size(), codes.size());
+}
+
+TEST(SampleFeedDocuments, DoNotFollowTheUserSettings) {
+    QByteArray in_english;
+    {
+        scoped_locale us(us_settings());
+        in_english = sample_feed::feed_document("FRXX0001", day);
+    }
+    scoped_locale french(french_settings());
+    EXPECT_EQ(sample_feed::feed_document("FRXX0001", day), in_english);
 }
 
 } // namespace
