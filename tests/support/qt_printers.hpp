@@ -2,9 +2,14 @@
 
 // Lets GoogleTest print Qt strings as text in its failure messages.
 
+#include <QByteArray>
 #include <QString>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << '"' << bytes.toStdString() << '"';
 }
