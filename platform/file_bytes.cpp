@@ -1,8 +1,10 @@
 #include "platform/file_bytes.hpp"
 
+#include "platform/file_replace.hpp"
 #include "platform/runtime_errors.hpp"
 
 #include <QFile>
+#include <cstring>
 
 namespace platform {
 
@@ -16,6 +18,13 @@ std::string read_file_bytes(const std::string& path) {
         throw file_open_error(path, file.errorString().toStdString());
     }
     return bytes.toStdString();
+}
+
+void write_file_bytes(const std::string& path, const std::string& bytes) {
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    if (const int error = replace_file(name, QByteArrayView(bytes.data(), bytes.size()))) {
+        throw file_create_error(path, std::strerror(error));
+    }
 }
 
 } // namespace platform

@@ -8,4 +8,8 @@ namespace platform {
 // be opened or read.
 std::string read_file_bytes(const std::string& path);
 
+// Creates the file or replaces it whole with exactly these bytes, nothing converted or added; a
+// failure leaves the old file as it was (see replace_file). Throws file_create_error.
+void write_file_bytes(const std::string& path, const std::string& bytes);
+
 } // namespace platform

@@ -64,6 +64,17 @@ private:
     std::string path_;
 };
 
+// A file that cannot be created or written whole for saving; the message names it and says why.
+class file_create_error : public runtime_error {
+public:
+    file_create_error(const std::string& path, const std::string& reason)
+        : runtime_error("Unable to create file \"" + path + "\": " + reason), path_(path) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // A reference to an object that does not exist, such as an element a document lacks.
 class access_violation : public runtime_error {
 public:

@@ -3,6 +3,8 @@
 #include "platform/error_box.hpp"
 #include "platform/exception_guard.hpp"
 #include "platform/program_folder.hpp"
+#include "platform/runtime_errors.hpp"
+#include "weather/feed_settings.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QIcon>
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
     }
     application.setWindowIcon(main_icon);
     platform::set_exception_reporter(platform::error_box());
+    // Held for the run; without them every request says why in the status bar.
+    if (const std::string problem = skyfeed::hold_feed_settings(platform::program_folder());
+        !problem.empty()) {
+        platform::report_exception(platform::runtime_error(problem));
+    }
 
     skyfeed::TForm1 window;
     window.show();

@@ -20,6 +20,9 @@ namespace platform {
 class string_list;
 class xml_document;
 class text_memo;
+class TLHTTPClientComponent;
+class TLHTTPClientSocket;
+class TLSocket;
 } // namespace platform
 
 namespace skyfeed {
@@ -92,6 +95,14 @@ public:
     void SENDREQUEST(std::string URL);
     void SETCAPTIONMENUITEMS(std::int32_t INDEX, platform::string_list& V);
     static void ASSIGNE_METEO(std::string NAM);
+    void HTTPClientProcessHeaders(platform::TLHTTPClientSocket* ASOCKET);
+    std::int32_t HTTPClientInput(platform::TLHTTPClientSocket* ASOCKET, const char* ABUFFER,
+                                 std::int32_t ASIZE);
+    void HTTPClientDoneInput(platform::TLHTTPClientSocket* ASOCKET);
+    void HTTPClientDisconnect(platform::TLSocket* ASOCKET);
+    void HTTPClientError(const std::string& MSG, platform::TLSocket* ASOCKET);
+
+    platform::TLHTTPClientComponent* HTTPClient = nullptr;
 
     // Keeps the memorised code and the window's position in "meteo.ini" between runs.
     platform::TIniPropStorage IniPropStorage{"TApplication.Form1"};
@@ -104,6 +115,10 @@ protected:
 
 private:
     std::string HTTPBUFFER;
+    // Of the exchange in progress: an exchange that delivered no body block of its own has
+    // nothing to save, and its end must not pass for an answer.
+    bool exchange_had_input_ = false;
+    bool exchange_error_shown_ = false;
     void add_stored_properties();
     bool shown_before_ = false;
     bool empty_place_list_reported_ = false;

@@ -2,6 +2,7 @@
 // menu "Villes" and the image control that the form description does not hold.
 
 #include "platform/exception_guard.hpp"
+#include "platform/http_client.hpp"
 #include "platform/program_folder.hpp"
 #include "platform/string_list.hpp"
 #include "platform/text_memo.hpp"
@@ -47,6 +48,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                           Label10, Label11, Label12}) {
         label->adjustSize();
     }
+    HTTPClient = new platform::TLHTTPClientComponent(this);
+    HTTPClient->Method = platform::http_method::get;
+    HTTPClient->Port = 80;
+    // Bound straight to the handlers: the client runs each of them guarded, and ends the exchange
+    // before the error box comes up.
+    HTTPClient->OnProcessHeaders = [this](platform::TLHTTPClientSocket* socket) {
+        HTTPClientProcessHeaders(socket);
+    };
+    HTTPClient->OnInput = [this](platform::TLHTTPClientSocket* socket, const char* buffer,
+                                 std::int32_t size) {
+        return HTTPClientInput(socket, buffer, size);
+    };
+    HTTPClient->OnDoneInput = [this](platform::TLHTTPClientSocket* socket) {
+        HTTPClientDoneInput(socket);
+    };
+    HTTPClient->OnDisconnect = [this](platform::TLSocket* socket) {
+        HTTPClientDisconnect(socket);
+    };
+    HTTPClient->OnError = [this](const std::string& message, platform::TLSocket* socket) {
+        HTTPClientError(message, socket);
+    };
     // A failure ends the handler, not the creation: the window goes on with what was built.
     platform::guarded([this] { FormCreate(this); });
     fit_to_client_area(*this);

@@ -1,5 +1,6 @@
 #include "platform/exception_guard.hpp"
 #include "platform/http_client.hpp"
+#include "tests/support/scripted_feed_server.hpp"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -76,98 +77,8 @@ private:
     }
 };
 
-struct answer {
-    std::vector<std::string> blocks; // each read by the client on its own
-    bool close = false;              // the server closes after the last block
-};
-
-// A feed on 127.0.0.1 that gives every connection the same scripted answer once the request
-// is in. It sends a block when the client has shown (through `progress`) that it read the last
-// one, or after a short while for blocks that raise no event.
-class feed_server {
-public:
-    feed_server(answer script, std::function<std::size_t()> progress)
-        : script_(std::move(script)), progress_(std::move(progress)) {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* peer = server_.nextPendingConnection()) {
-                serve(peer);
-            }
-        });
-    }
-
-    std::uint16_t port() const { return server_.serverPort(); }
-
-    // Everything each connection received, in the order of the connections.
-    std::vector<std::string> requests() const {
-        std::vector<std::string> received;
-        for (const auto& c : connections_) {
-            received.push_back(c->received);
-        }
-        return received;
-    }
-
-    bool all_closed() const {
-        return std::all_of(connections_.begin(), connections_.end(), [](const auto& c) {
-            return c->peer->state() == QAbstractSocket::UnconnectedState;
-        });
-    }
-
-private:
-    struct connection {
-        QTcpSocket* peer;
-        std::string received;
-        bool answering = false;
-    };
-
-    void serve(QTcpSocket* peer) {
-        connections_.push_back(std::make_unique<connection>(connection{peer, {}}));
-        connection* c = connections_.back().get();
-        QObject::connect(peer, &QTcpSocket::readyRead, peer, [this, c] {
-            c->received += c->peer->readAll().toStdString();
-            if (!c->answering && c->received.find("\r\n\r\n") != std::string::npos) {
-                c->answering = true;
-                send(c, 0);
-            }
-        });
-    }
-
-    void send(connection* c, std::size_t block) {
-        if (c->peer->state() != QAbstractSocket::ConnectedState) {
-            return;
-        }
-        if (block == script_.blocks.size()) {
-            if (script_.close) {
-                c->peer->disconnectFromHost();
-            }
-            return;
-        }
-        const std::string& data = script_.blocks[block];
-        c->peer->write(data.data(), static_cast<qint64>(data.size()));
-        c->peer->flush();
-        send_when_read(c, block + 1, progress_(), QDeadlineTimer(300));
-    }
-
-    void send_when_read(connection* c, std::size_t block, std::size_t seen,
-                        QDeadlineTimer deadline) {
-        if (progress_() != seen || deadline.hasExpired()) {
-            send(c, block);
-            return;
-        }
-        QTimer::singleShot(2, &server_, [=, this] { send_when_read(c, block, seen, deadline); });
-    }
-
-    answer script_;
-    std::function<std::size_t()> progress_;
-    QTcpServer server_;
-    std::vector<std::unique_ptr<connection>> connections_;
-};
-
-std::uint16_t closed_port() {
-    QTcpServer server;
-    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
-    return server.serverPort();
-}
+using answer = scripted_answer;
+using feed_server = scripted_feed_server;
 
 void aim(TLHTTPClientComponent& client, std::uint16_t port) {
     client.Host = "127.0.0.1";
