@@ -9,7 +9,6 @@
 #include "weather/skyfeed.hpp"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 
 namespace skyfeed {
 
@@ -23,12 +22,14 @@ void TForm1::add_stored_properties() {
         "Form1_Left", [this] { return x(); }, [this](int left) { move(left, y()); });
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    if (!shown_before_) {
+// Before the platform window exists, so that the stored edges are taken as the window's own
+// and not shifted by a frame that the platform already knows about.
+void TForm1::setVisible(bool visible) {
+    if (visible && !shown_before_) {
         shown_before_ = true;
         IniPropStorage.Restore();
     }
-    QMainWindow::showEvent(event);
+    QMainWindow::setVisible(visible);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

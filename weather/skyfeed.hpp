@@ -110,8 +110,10 @@ public:
 protected:
     // Activation, first show and close reach the handlers here.
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+public:
+    void setVisible(bool visible) override;
 
 private:
     std::string HTTPBUFFER;
