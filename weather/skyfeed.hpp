@@ -107,13 +107,12 @@ public:
     // Keeps the memorised code and the window's position in "meteo.ini" between runs.
     platform::TIniPropStorage IniPropStorage{"TApplication.Form1"};
 
+    // The first show reads "meteo.ini"; activation and close reach their handlers.
+    void setVisible(bool visible) override;
+
 protected:
-    // Activation, first show and close reach the handlers here.
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-public:
-    void setVisible(bool visible) override;
 
 private:
     std::string HTTPBUFFER;
@@ -123,6 +122,7 @@ private:
     bool exchange_error_shown_ = false;
     void add_stored_properties();
     bool shown_before_ = false;
+    // The empty place list is reported at one activation, not at each.
     bool empty_place_list_reported_ = false;
 };
 
