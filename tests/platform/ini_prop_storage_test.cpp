@@ -1,16 +1,14 @@
 #include "platform/ini_prop_storage.hpp"
+#include "tests/support/as_unprivileged_user.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
-#include <pwd.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -56,28 +54,6 @@ std::optional<std::string> file_text(const QString& name) {
     }
     return file.readAll().toStdString();
 }
-
-// Permissions do not stop root, so a test that needs them to runs as nobody for a while.
-class unprivileged {
-public:
-    unprivileged() : was_root_(geteuid() == 0) {
-        const passwd* nobody = getpwnam("nobody");
-        if (was_root_ && nobody != nullptr && setegid(nobody->pw_gid) == 0) {
-            [[maybe_unused]] const int ignored = seteuid(nobody->pw_uid);
-        }
-    }
-    ~unprivileged() {
-        if (was_root_ && (seteuid(0) != 0 || setegid(0) != 0)) {
-            std::abort();
-        }
-    }
-    bool effective() const { return geteuid() != 0; }
-    unprivileged(const unprivileged&) = delete;
-    unprivileged& operator=(const unprivileged&) = delete;
-
-private:
-    bool was_root_;
-};
 
 class IniPropStorage : public ::testing::Test {
 protected:
@@ -255,10 +231,7 @@ TEST_F(IniPropStorage, AFileThatCannotBeReadIsNeitherRestoredNorOverwritten) {
                                                          QFile::ExeOwner | QFile::ReadOther |
                                                          QFile::WriteOther | QFile::ExeOther));
     {
-        unprivileged nobody;
-        if (!nobody.effective()) {
-            GTEST_SKIP() << "permissions do not apply to this user";
-        }
+        as_unprivileged_user nobody(folder.path());
         window form;
         form.store.Restore();
         EXPECT_EQ(form.values, design);
@@ -276,10 +249,7 @@ TEST_F(IniPropStorage, AFolderThatCannotBeWrittenKeepsTheFormerFile) {
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                          QFile::ReadOther | QFile::ExeOther));
     {
-        unprivileged nobody;
-        if (!nobody.effective()) {
-            GTEST_SKIP() << "permissions do not apply to this user";
-        }
+        as_unprivileged_user nobody(folder.path());
         window form;
         form.store.Restore();
         EXPECT_EQ(form.values, (window_values{"FRXX0076", 120, 340}));
