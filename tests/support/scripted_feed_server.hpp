@@ -2,7 +2,8 @@
 
 // A feed on 127.0.0.1 that answers every connection with a scripted answer once the request is
 // in. It sends a block when the client has shown (through `progress`) that it read the last one,
-// or after a short while for blocks that raise nothing the test can see. Needs Qt Network.
+// or after a while (the patience) for blocks that raise nothing the test can see. Needs Qt
+// Network.
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -92,7 +93,12 @@ private:
         const std::string& data = c->script.blocks[block];
         c->peer->write(data.data(), static_cast<qint64>(data.size()));
         c->peer->flush();
-        send_when_read(c, block + 1, progress_(), QDeadlineTimer(patience_));
+        // Even without patience the next block waits for the next turn of the loop, so that the
+        // client may read this one on its own.
+        QTimer::singleShot(0, &server_,
+                           [=, this, seen = progress_(), deadline = QDeadlineTimer(patience_)] {
+                               send_when_read(c, block + 1, seen, deadline);
+                           });
     }
 
     void send_when_read(connection* c, std::size_t block, std::size_t seen,

@@ -1,10 +1,9 @@
 #include "platform/string_list.hpp"
+#include "tests/weather/png_picture.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <array>
 #include <functional>
@@ -112,16 +111,6 @@ const display later_display = {
 // Each icon gets a size of its own, so the picture shown tells which file was loaded.
 const QSize earlier_icon(20, 20);
 const QSize later_icon(40, 30);
-
-std::string png(QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 class DisplayRefresh : public program_folder_fixture {
 protected:
