@@ -5,14 +5,13 @@
 // "meteo.ini" lives. A "run" is one window from its creation to its close, as one start of the
 // program would be.
 
+#include "tests/weather/png_picture.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "tools/sample_feed_listener.hpp"
 #include "weather/feed_settings.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QAction>
-#include <QBuffer>
-#include <QImage>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -35,14 +34,16 @@ protected:
                               "\nFeedPartnerId=0123456789\nFeedAccessKey=0123456789abcdef\n");
         ASSERT_EQ(skyfeed::hold_feed_settings(folder()), "");
         write("Dictionnaire.ini", "");
-        write_icons();
+        for (int number = 0; number <= 47; ++number) {
+            write("icons/" + std::to_string(number) + ".png", png(QSize(2, 2)));
+        }
+        write("icons/na.png", png(QSize(2, 2)));
         skyfeed::VILLE.clear();
     }
 
     void TearDown() override {
         window.reset();
         skyfeed::VILLE.clear();
-        skyfeed::hold_feed_settings(folder() + "/none");
         QDir::setCurrent(previous_folder_);
         program_folder_fixture::TearDown();
     }
@@ -120,19 +121,6 @@ public:
     std::unique_ptr<skyfeed::TForm1> window;
 
 private:
-    void write_icons() {
-        QImage picture(2, 2, QImage::Format_ARGB32);
-        picture.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        for (int number = 0; number <= 47; ++number) {
-            write("icons/" + std::to_string(number) + ".png", png.toStdString());
-        }
-        write("icons/na.png", png.toStdString());
-    }
-
     QTemporaryDir working_folder_;
     QString previous_folder_;
     sample_feed::listener feed_;
