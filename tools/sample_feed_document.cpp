@@ -22,20 +22,20 @@ struct town {
 };
 
 const std::array<town, 12> towns{{
-    {"FRXX0001", "Paris, France", "Paris-Montsouris", 48.86, 2.35, 7 * 60 + 2, 20 * 60 + 24},
-    {"FRXX0002", "Marseille, France", "Marseille-Marignane", 43.30, 5.37, 6 * 60 + 55, 20 * 60 + 5},
-    {"FRXX0003", "Lyon, France", "Lyon-Bron", 45.76, 4.84, 6 * 60 + 58, 20 * 60 + 12},
-    {"FRXX0004", "Toulouse, France", "Toulouse-Blagnac", 43.60, 1.44, 7 * 60 + 12, 20 * 60 + 22},
-    {"FRXX0005", "Nice, France", "Nice-Côte d'Azur", 43.70, 7.27, 6 * 60 + 47, 19 * 60 + 58},
-    {"FRXX0006", "Nantes, France", "Nantes-Atlantique", 47.22, -1.55, 7 * 60 + 20, 20 * 60 + 39},
-    {"FRXX0007", "Strasbourg, France", "Strasbourg-Entzheim", 48.58, 7.75, 6 * 60 + 41,
+    {"FRXX0076", "Paris, France", "Paris-Montsouris", 48.86, 2.35, 7 * 60 + 2, 20 * 60 + 24},
+    {"FRXX0059", "Marseille, France", "Marseille-Marignane", 43.30, 5.37, 6 * 60 + 55, 20 * 60 + 5},
+    {"FRXX0055", "Lyon, France", "Lyon-Bron", 45.76, 4.84, 6 * 60 + 58, 20 * 60 + 12},
+    {"FRXX0099", "Toulouse, France", "Toulouse-Blagnac", 43.60, 1.44, 7 * 60 + 12, 20 * 60 + 22},
+    {"FRXX0073", "Nice, France", "Nice-Côte d'Azur", 43.70, 7.27, 6 * 60 + 47, 19 * 60 + 58},
+    {"FRXX0071", "Nantes, France", "Nantes-Atlantique", 47.22, -1.55, 7 * 60 + 20, 20 * 60 + 39},
+    {"FRXX0095", "Strasbourg, France", "Strasbourg-Entzheim", 48.58, 7.75, 6 * 60 + 41,
      20 * 60 + 3},
-    {"FRXX0008", "Montpellier, France", "Montpellier-Fréjorgues", 43.61, 3.88, 7 * 60 + 2,
+    {"FRXX0068", "Montpellier, France", "Montpellier-Fréjorgues", 43.61, 3.88, 7 * 60 + 2,
      20 * 60 + 12},
-    {"FRXX0009", "Bordeaux, France", "Bordeaux-Mérignac", 44.84, -0.58, 7 * 60 + 18, 20 * 60 + 32},
-    {"FRXX0010", "Lille, France", "Lille-Lesquin", 50.63, 3.06, 6 * 60 + 58, 20 * 60 + 26},
-    {"FRXX0011", "Rennes, France", "Rennes-Saint-Jacques", 48.11, -1.68, 7 * 60 + 21, 20 * 60 + 43},
-    {"FRXX0012", "Brest, France", "Brest-Guipavas", 48.39, -4.49, 7 * 60 + 32, 20 * 60 + 54},
+    {"FRXX0016", "Bordeaux, France", "Bordeaux-Mérignac", 44.84, -0.58, 7 * 60 + 18, 20 * 60 + 32},
+    {"FRXX0052", "Lille, France", "Lille-Lesquin", 50.63, 3.06, 6 * 60 + 58, 20 * 60 + 26},
+    {"FRXX0085", "Rennes, France", "Rennes-Saint-Jacques", 48.11, -1.68, 7 * 60 + 21, 20 * 60 + 43},
+    {"FRXX0017", "Brest, France", "Brest-Guipavas", 48.39, -4.49, 7 * 60 + 32, 20 * 60 + 54},
 }};
 
 // Names for the codes the table lacks; accents let the window's text handling show.

@@ -86,8 +86,8 @@ TEST_P(SampleFeedDocument, HoldsEveryValueTheWindowReadsInItsForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, SampleFeedDocument,
-    ::testing::Values(code_case{"FirstTown", "FRXX0001"}, code_case{"LastTown", "FRXX0012"},
-                      code_case{"OtherCode", "FRXX0076"}, code_case{"Empty", ""},
+    ::testing::Values(code_case{"FirstTown", "FRXX0076"}, code_case{"LastTown", "FRXX0017"},
+                      code_case{"OtherCode", "FRXX0001"}, code_case{"Empty", ""},
                       code_case{"Markup", "a b&<>\"'/?%20"}, code_case{"NotUtf8", "\xff\xfe\x01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -95,8 +95,10 @@ TEST(SampleFeedDocuments, DifferFromCodeToCodeAndTownToTown) {
     QSet<QByteArray> documents;
     QSet<QString> towns;
     QByteArrayList codes{"FRXX0000", "FRXX0013", "UKXX0085", "USNY0996"};
-    for (int n = 1; n <= 12; ++n) {
-        codes.append("FRXX00" + QByteArray::number(n).rightJustified(2, '0'));
+    for (const char* town_code :
+         {"FRXX0076", "FRXX0055", "FRXX0059", "FRXX0099", "FRXX0073", "FRXX0071", "FRXX0095",
+          "FRXX0068", "FRXX0016", "FRXX0052", "FRXX0085", "FRXX0017"}) {
+        codes.append(town_code);
         QDomDocument document;
         ASSERT_TRUE(document.setContent(sample_feed::feed_document(codes.last(), day)));
         towns.insert(value_at(document, {"loc", "dnam"}));

@@ -17,7 +17,7 @@ namespace {
 
 class Memorisation : public sample_feed_fixture {};
 
-const std::string places = "Paris=FRXX0001\nLyon=FRXX0003\nBrest=FRXX0012\n";
+const std::string places = "Paris=FRXX0076\nLyon=FRXX0055\nBrest=FRXX0017\n";
 
 // What the window stands for after a start: where it is and what it asked for.
 struct start_state {
@@ -35,29 +35,29 @@ TEST_F(Memorisation, AStartRequestsTheStoredCodeOrTheFirstLinesAtItsPosition) {
         start_state expected;
     };
     const example examples[] = {
-        {"first run", "", {{1622, 454}, {"FRXX0001"}, "Paris, France"}},
+        {"first run", "", {{1622, 454}, {"FRXX0076"}, "Paris, France"}},
         {"stored code and position",
-         "[TApplication.Form1]\nEdit1_Text=FRXX0012\nForm1_Top=80\nForm1_Left=120\n",
-         {{120, 80}, {"FRXX0012"}, "Brest, France"}},
+         "[TApplication.Form1]\nEdit1_Text=FRXX0017\nForm1_Top=80\nForm1_Left=120\n",
+         {{120, 80}, {"FRXX0017"}, "Brest, France"}},
         {"names in any case, blanks around",
-         "  [tapplication.FORM1]  \n  edit1_text  =  FRXX0003  \nform1_top=-40\n",
-         {{1622, -40}, {"FRXX0003"}, "Lyon, France"}},
+         "  [tapplication.FORM1]  \n  edit1_text  =  FRXX0055  \nform1_top=-40\n",
+         {{1622, -40}, {"FRXX0055"}, "Lyon, France"}},
         {"a code of blanks is no code",
          "[TApplication.Form1]\nEdit1_Text=   \t \nForm1_Left=7\n",
-         {{7, 454}, {"FRXX0001"}, "Paris, France"}},
+         {{7, 454}, {"FRXX0076"}, "Paris, France"}},
         {"top that is not a number, left off the screen",
          "[TApplication.Form1]\nForm1_Top=abc\nForm1_Left=-5000\n",
-         {{-5000, 0}, {"FRXX0001"}, "Paris, France"}},
+         {{-5000, 0}, {"FRXX0076"}, "Paris, France"}},
         {"a code no line holds any more",
-         "[TApplication.Form1]\nEdit1_Text=FRXX0005\n",
-         {{1622, 454}, {"FRXX0005"}, "Nice, France"}},
+         "[TApplication.Form1]\nEdit1_Text=FRXX0073\n",
+         {{1622, 454}, {"FRXX0073"}, "Nice, France"}},
         {"keys before any section or in another one are not ours",
-         "Edit1_Text=FRXX0012\n[Other]\nEdit1_Text=FRXX0003\nForm1_Top=1\n",
-         {{1622, 454}, {"FRXX0001"}, "Paris, France"}},
+         "Edit1_Text=FRXX0017\n[Other]\nEdit1_Text=FRXX0055\nForm1_Top=1\n",
+         {{1622, 454}, {"FRXX0076"}, "Paris, France"}},
     };
     write("villes.ini", places);
     // The program folder is not the current folder: its "meteo.ini" is not consulted.
-    write("meteo.ini", "[TApplication.Form1]\nEdit1_Text=FRXX0010\nForm1_Top=3\n");
+    write("meteo.ini", "[TApplication.Form1]\nEdit1_Text=FRXX0052\nForm1_Top=3\n");
     for (const example& e : examples) {
         SCOPED_TRACE(e.name);
         QFile::remove("meteo.ini");
@@ -80,7 +80,7 @@ TEST_F(Memorisation, AStartRequestsTheStoredCodeOrTheFirstLinesAtItsPosition) {
 
 TEST_F(Memorisation, TheStoredPlaceIsReadBeforeTheWindowIsVisible) {
     write("villes.ini", places);
-    write_here("meteo.ini", "[TApplication.Form1]\nEdit1_Text=FRXX0003\nForm1_Top=80\n");
+    write_here("meteo.ini", "[TApplication.Form1]\nEdit1_Text=FRXX0055\nForm1_Top=80\n");
     window = std::make_unique<TForm1>();
     EXPECT_EQ(window->pos(), QPoint(1622, 454));
     EXPECT_EQ(window->Edit1->text(), "");
@@ -104,8 +104,8 @@ TEST_F(Memorisation, TheStoredPlaceIsReadBeforeTheWindowIsVisible) {
     window->installEventFilter(&events);
     expect_answer([this] { window->show(); });
     EXPECT_EQ(events.seen,
-              (std::vector<std::string>{"show FRXX0003", "activation FRXX0003 1622,80"}));
-    EXPECT_EQ(requested(), std::vector<std::string>{"FRXX0003"});
+              (std::vector<std::string>{"show FRXX0055", "activation FRXX0055 1622,80"}));
+    EXPECT_EQ(requested(), std::vector<std::string>{"FRXX0055"});
 }
 
 TEST_F(Memorisation, EveryActivationRequestsTheMemorisedOrFirstCodeAgain) {
@@ -114,16 +114,16 @@ TEST_F(Memorisation, EveryActivationRequestsTheMemorisedOrFirstCodeAgain) {
     // Two activations with nothing chosen: the first line's code twice more.
     expect_answer([this] { activate_again(); });
     expect_answer([this] { activate_again(); });
-    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0001", "FRXX0001", "FRXX0001"}));
+    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0076", "FRXX0076", "FRXX0076"}));
 
     // A place picked, not memorised: the next activation goes back to the first line's code
     // and leaves "Memorisation" enabled, so it would now memorise that code.
     expect_answer([this] { place_item(3)->trigger(); });
-    EXPECT_EQ(VILLE, "FRXX0012");
+    EXPECT_EQ(VILLE, "FRXX0017");
     EXPECT_EQ(window->Label1->text(), "Brest, France");
     EXPECT_TRUE(window->Button1->isEnabled());
     expect_answer([this] { activate_again(); });
-    EXPECT_EQ(VILLE, "FRXX0001");
+    EXPECT_EQ(VILLE, "FRXX0076");
     EXPECT_EQ(window->Label1->text(), "Paris, France");
     EXPECT_TRUE(window->Button1->isEnabled());
 
@@ -131,30 +131,30 @@ TEST_F(Memorisation, EveryActivationRequestsTheMemorisedOrFirstCodeAgain) {
     // next choice, and an activation does not enable it.
     expect_answer([this] { place_item(2)->trigger(); });
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    EXPECT_EQ(window->Edit1->text(), "FRXX0003");
+    EXPECT_EQ(window->Edit1->text(), "FRXX0055");
     EXPECT_FALSE(window->Button1->isEnabled());
     expect_answer([this] { activate_again(); });
-    EXPECT_EQ(VILLE, "FRXX0003");
+    EXPECT_EQ(VILLE, "FRXX0055");
     EXPECT_FALSE(window->Button1->isEnabled());
     expect_answer([this] { place_item(1)->trigger(); });
     EXPECT_TRUE(window->Button1->isEnabled());
     expect_answer([this] { activate_again(); });
     EXPECT_EQ(requested(),
-              (std::vector<std::string>{"FRXX0001", "FRXX0001", "FRXX0001", "FRXX0012", "FRXX0001",
-                                        "FRXX0003", "FRXX0003", "FRXX0001", "FRXX0003"}));
+              (std::vector<std::string>{"FRXX0076", "FRXX0076", "FRXX0076", "FRXX0017", "FRXX0076",
+                                        "FRXX0055", "FRXX0055", "FRXX0076", "FRXX0055"}));
     // Memorising requests nothing and writes nothing.
     EXPECT_EQ(read_here("meteo.ini"), "(none)");
     EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(Memorisation, PlacesOfTheSameNameRequestTheUppermostCode) {
-    write("villes.ini", "Paris=FRXX0001\nparis=FRXX0002\nPARIS=FRXX0003\n");
+    write("villes.ini", "Paris=FRXX0076\nparis=FRXX0059\nPARIS=FRXX0055\n");
     start();
     for (const int tag : {2, 3, 1}) {
         expect_answer([&] { place_item(tag)->trigger(); });
     }
     EXPECT_EQ(requested(),
-              (std::vector<std::string>{"FRXX0001", "FRXX0001", "FRXX0001", "FRXX0001"}));
+              (std::vector<std::string>{"FRXX0076", "FRXX0076", "FRXX0076", "FRXX0076"}));
 }
 
 TEST_F(Memorisation, ClosingStoresTheCodeRequestedLastAndThePosition) {
@@ -172,26 +172,26 @@ TEST_F(Memorisation, ClosingStoresTheCodeRequestedLastAndThePosition) {
     };
     const example examples[] = {
         {"nothing done: the first line's code", places, "", [](Memorisation&) {},
-         "[TApplication.Form1]\nEdit1_Text=FRXX0001\nForm1_Top=80\nForm1_Left=120\n"},
+         "[TApplication.Form1]\nEdit1_Text=FRXX0076\nForm1_Top=80\nForm1_Left=120\n"},
         {"picked, not memorised", places, "", pick(3),
-         "[TApplication.Form1]\nEdit1_Text=FRXX0012\nForm1_Top=80\nForm1_Left=120\n"},
+         "[TApplication.Form1]\nEdit1_Text=FRXX0017\nForm1_Top=80\nForm1_Left=120\n"},
         {"picked, then an activation: the activation's code", places, "",
          [pick](Memorisation& t) {
              pick(3)(t);
              t.expect_answer([&] { t.activate_again(); });
          },
-         "[TApplication.Form1]\nEdit1_Text=FRXX0001\nForm1_Top=80\nForm1_Left=120\n"},
-        {"a code with blanks around is stored without them", "Lyon= FRXX0003 \n", "", pick(1),
-         "[TApplication.Form1]\nEdit1_Text=FRXX0003\nForm1_Top=80\nForm1_Left=120\n"},
+         "[TApplication.Form1]\nEdit1_Text=FRXX0076\nForm1_Top=80\nForm1_Left=120\n"},
+        {"a code with blanks around is stored without them", "Lyon= FRXX0055 \n", "", pick(1),
+         "[TApplication.Form1]\nEdit1_Text=FRXX0055\nForm1_Top=80\nForm1_Left=120\n"},
         {"an empty code leaves the stored one, top and left rewritten",
-         "Paris=FRXX0001\nNowhere=\n",
-         "[TApplication.Form1]\nEdit1_Text=FRXX0012\nForm1_Top=5\nForm1_Left=6\n", pick(2),
-         "[TApplication.Form1]\nEdit1_Text=FRXX0012\nForm1_Top=80\nForm1_Left=120\n"},
+         "Paris=FRXX0076\nNowhere=\n",
+         "[TApplication.Form1]\nEdit1_Text=FRXX0017\nForm1_Top=5\nForm1_Left=6\n", pick(2),
+         "[TApplication.Form1]\nEdit1_Text=FRXX0017\nForm1_Top=80\nForm1_Left=120\n"},
         {"other sections and keys kept, ours in place", places,
          "; note\n[Other]\nk = v\n[tapplication.form1]\nForm1_Left=1\nSize=3\nEdit1_Text=x\n"
          "[Last]\n",
          pick(2),
-         "[Other]\nk=v\n\n[tapplication.form1]\nForm1_Left=120\nSize=3\nEdit1_Text=FRXX0003\n"
+         "[Other]\nk=v\n\n[tapplication.form1]\nForm1_Left=120\nSize=3\nEdit1_Text=FRXX0055\n"
          "Form1_Top=80\n\n[Last]\n"},
     };
     for (const char* road : {"Quitter", "close control"}) {
@@ -238,7 +238,7 @@ TEST_F(Memorisation, AMemorisedPlaceIsTheNextRunsPlaceAndPosition) {
     EXPECT_EQ(window->pos(), QPoint(-30, 200));
     EXPECT_EQ(window->Label1->text(), "Lyon, France");
     EXPECT_EQ(requested(),
-              (std::vector<std::string>{"FRXX0001", "FRXX0003", "FRXX0003", "FRXX0003"}));
+              (std::vector<std::string>{"FRXX0076", "FRXX0055", "FRXX0055", "FRXX0055"}));
     EXPECT_FALSE(window->Button1->isEnabled());
 }
 
@@ -247,7 +247,7 @@ TEST_F(Memorisation, ARunThatCouldNotReadTheFileDoesNotWriteIt) {
     QDir().mkdir("meteo.ini");
     start();
     EXPECT_EQ(window->pos(), QPoint(1622, 454));
-    EXPECT_EQ(requested(), std::vector<std::string>{"FRXX0001"});
+    EXPECT_EQ(requested(), std::vector<std::string>{"FRXX0076"});
     window->close();
     EXPECT_TRUE(QFileInfo("meteo.ini").isDir());
     EXPECT_TRUE(reported.empty());
@@ -297,25 +297,25 @@ TEST_F(Memorisation, WithoutPlacesTheIndexErrorIsReportedOnceAndNothingRequested
     EXPECT_EQ(window->HTTPClient->URI, "");
 
     // As soon as there is a code, activations request it.
-    window->Edit1->setText("FRXX0004");
+    window->Edit1->setText("FRXX0099");
     expect_answer([this] { activate_again(); });
-    EXPECT_EQ(requested(), std::vector<std::string>{"FRXX0004"});
+    EXPECT_EQ(requested(), std::vector<std::string>{"FRXX0099"});
     EXPECT_EQ(index_errors(), 1);
 }
 
 TEST_F(Memorisation, AMemorisedCodeIsRequestedWithoutAPlaceList) {
-    write_here("meteo.ini", "[TApplication.Form1]\nEdit1_Text=FRXX0004\n");
+    write_here("meteo.ini", "[TApplication.Form1]\nEdit1_Text=FRXX0099\n");
     start();
     expect_answer([this] { activate_again(); });
-    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0004", "FRXX0004"}));
-    EXPECT_EQ(VILLE, "FRXX0004");
+    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0099", "FRXX0099"}));
+    EXPECT_EQ(VILLE, "FRXX0099");
     ASSERT_FALSE(reported.empty());
     EXPECT_NE(reported[0].find("villes.ini"), std::string::npos) << reported[0];
     EXPECT_EQ(std::ranges::count(reported, std::string("List index (0) out of bounds")), 0);
 }
 
 TEST_F(Memorisation, AFirstLineWithoutNameRequestsTheEmptyCode) {
-    write("villes.ini", "FRXX0001\nLyon=FRXX0003\n");
+    write("villes.ini", "FRXX0076\nLyon=FRXX0055\n");
     start();
     EXPECT_EQ(requested(), std::vector<std::string>{""});
     window->close();

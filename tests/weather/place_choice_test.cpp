@@ -29,7 +29,7 @@ std::vector<std::string> items(const TForm1& window) {
 
 TEST_F(PlaceChoice, TheMenusChoiceIsTheRequestThatStands) {
     // Closing the menu must not raise an activation that would request the first line again.
-    write("villes.ini", "Paris=FRXX0001\nLyon=FRXX0003\nBrest=FRXX0012\n");
+    write("villes.ini", "Paris=FRXX0076\nLyon=FRXX0055\nBrest=FRXX0017\n");
     start();
     QMenuBar* bar = MAINMENU;
     ASSERT_NE(bar, nullptr);
@@ -44,21 +44,21 @@ TEST_F(PlaceChoice, TheMenusChoiceIsTheRequestThatStands) {
         QTest::keyClick(places, Qt::Key_Return);
     });
     EXPECT_FALSE(places->isVisible());
-    EXPECT_EQ(VILLE, "FRXX0012");
-    EXPECT_NE(window->HTTPClient->URI.find("/FRXX0012?"), std::string::npos)
+    EXPECT_EQ(VILLE, "FRXX0017");
+    EXPECT_NE(window->HTTPClient->URI.find("/FRXX0017?"), std::string::npos)
         << window->HTTPClient->URI;
     EXPECT_EQ(window->Label1->text(), "Brest, France");
     EXPECT_TRUE(window->Button1->isEnabled());
-    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0001", "FRXX0012"}));
+    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0076", "FRXX0017"}));
     EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(PlaceChoice, AnItemWithoutNameRequestsTheEmptyCode) {
-    write("villes.ini", "Paris=FRXX0001\n=FRXX0003\nBrest\n");
+    write("villes.ini", "Paris=FRXX0076\n=FRXX0055\nBrest\n");
     start();
     expect_answer([this] { place_item(2)->trigger(); });
     expect_answer([this] { place_item(3)->trigger(); });
-    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0001", "", ""}));
+    EXPECT_EQ(requested(), (std::vector<std::string>{"FRXX0076", "", ""}));
     EXPECT_TRUE(window->Button1->isEnabled());
 }
 
@@ -88,7 +88,7 @@ TEST_F(PlaceChoice, RenamingAPlaceItem) {
         {"no item has the tag", 7, "", as_built, ""},
         {"an entry beyond the list", 2, "A=1\n", as_built, "List index (1) out of bounds"},
     };
-    write("villes.ini", "Paris=FRXX0001\nLyon=FRXX0003\n");
+    write("villes.ini", "Paris=FRXX0076\nLyon=FRXX0055\n");
     window = std::make_unique<TForm1>();
     for (const example& e : examples) {
         SCOPED_TRACE(e.name);
