@@ -13,7 +13,8 @@ namespace skyfeed {
 // hours, minutes, seconds and milliseconds (missing ones are 0), blanks and ":" separate them,
 // and the first A or P (any case) marks before or after noon and ends the reading. Throws
 // platform::conversion_error "Invalid Time format" for any other character or a fifth number,
-// and "H:M:S.MS is not a valid time specification" for values out of range.
+// and, for values out of range, one whose message names the time read as
+// hours:minutes:seconds.milliseconds.
 platform::time_parts read_feed_time(const std::string& text);
 
 // "07:02:00": 24-hour, two digits each, no milliseconds.
