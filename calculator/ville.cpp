@@ -45,12 +45,12 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
-    bool written = false;
+    bool closing = false;
     platform::guarded([&] {
         FormClose(this);
-        written = true;
+        closing = true;
     });
-    if (written) {
+    if (closing) {
         QDialog::closeEvent(event);
     } else {
         event->ignore();
