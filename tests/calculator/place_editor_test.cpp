@@ -3,8 +3,8 @@
 #include "tests/calculator/user_actions.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/non_regular_files.hpp"
 #include "tests/support/qt_printers.hpp"
-#include "tests/support/special_files.hpp"
 
 #include <QTest>
 

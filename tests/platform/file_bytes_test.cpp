@@ -2,8 +2,8 @@
 #include "platform/runtime_errors.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/non_regular_files.hpp"
 #include "tests/support/pinned_locale.hpp"
-#include "tests/support/special_files.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/ini_prop_storage.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
-#include "tests/support/special_files.hpp"
+#include "tests/support/non_regular_files.hpp"
 
 #include <QDir>
 #include <QFile>

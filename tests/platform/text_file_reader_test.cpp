@@ -1,8 +1,8 @@
 #include "platform/runtime_errors.hpp"
 #include "platform/text_file_reader.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
+#include "tests/support/non_regular_files.hpp"
 #include "tests/support/qt_printers.hpp"
-#include "tests/support/special_files.hpp"
 
 #include <QFile>
 #include <QStringList>
