@@ -15,7 +15,10 @@ QString place_file_path() {
     return folder.isEmpty() ? QStringLiteral("ville.txt") : QDir(folder).filePath("ville.txt");
 }
 
-bool place_file_exists() { return QFileInfo(place_file_path()).isFile(); }
+bool place_file_exists() {
+    const QFileInfo file(place_file_path());
+    return file.exists() && !file.isDir();
+}
 
 void read_place_file(const std::function<void(const QString&)>& add) {
     platform::text_file_reader file(place_file_path());

@@ -13,7 +13,8 @@ namespace calculator {
 // "ville.txt" in the current folder (surroundings.hpp).
 QString place_file_path();
 
-// A file by that name, not a folder.
+// Something by that name that is not a folder. A FIFO or a device counts: reading then refuses it
+// as a file the user may not read.
 bool place_file_exists();
 
 // Hands each line that is not blank once trimmed of codes 0 to 32 to add, untrimmed, in the

@@ -45,12 +45,12 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
-    bool written = false;
+    bool closing = false;
     platform::guarded([&] {
         FormClose(this);
-        written = true;
+        closing = true;
     });
-    if (written) {
+    if (closing) {
         QDialog::closeEvent(event);
     } else {
         event->ignore();
@@ -66,15 +66,27 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm3::FormShow(QObject* /*Sender*/) {
+    unread_file_error_.reset();
     if (!calculator::place_file_exists()) {
         return;
     }
     liste->clear();
-    calculator::read_place_file(
-        [this](const QString& line) { platform::add_sorted(*liste, line); });
+    try {
+        calculator::read_place_file(
+            [this](const QString& line) { platform::add_sorted(*liste, line); });
+    } catch (const platform::file_error& error) {
+        unread_file_error_ = error;
+        throw;
+    }
 }
 
 void TForm3::FormClose(QObject* /*Sender*/) {
+    if (unread_file_error_) {
+        // Written back, the part of the file that was read would replace the whole of it; and
+        // refusing the close would trap the user. Say why nothing is written, and close.
+        platform::report_exception(*unread_file_error_);
+        return;
+    }
     Enreg_Villes();
     rirarav_soleil::Form1->Charge_Villes();
 }

@@ -3,9 +3,11 @@
 // The place-list editor: the user adds and removes entries of "ville.txt" in a list that is
 // written back whole each time the editor closes, after which the main window reloads its list.
 
+#include "platform/runtime_errors.hpp"
 #include "ui_ville.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -19,7 +21,8 @@ public:
 
     void FormShow(QObject* Sender);
     // Writes "ville.txt" and reloads the main window's list; when either fails, the editor
-    // stays open.
+    // stays open. After a show that could not read the file, it writes nothing, reports that
+    // error again and lets the editor close.
     void FormClose(QObject* Sender);
     void villeChange(QObject* Sender);
     void latitudeChange(QObject* Sender);
@@ -36,6 +39,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Why the file could not be read at the last show; a missing file is no error.
+    std::optional<platform::file_error> unread_file_error_;
 };
 
 extern TForm3* Form3;

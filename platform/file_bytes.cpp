@@ -1,16 +1,25 @@
 #include "platform/file_bytes.hpp"
 
 #include "platform/file_replace.hpp"
+#include "platform/regular_file.hpp"
 #include "platform/runtime_errors.hpp"
 
 #include <QFile>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
 std::string read_file_bytes(const std::string& path) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int descriptor = open_regular_file(QByteArray::fromStdString(path), O_RDONLY);
+    if (descriptor < 0) {
+        throw file_open_error(path, std::strerror(errno));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         throw file_open_error(path, file.errorString().toStdString());
     }
     const QByteArray bytes = file.readAll();

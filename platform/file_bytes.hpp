@@ -5,7 +5,7 @@
 namespace platform {
 
 // The whole file as bytes, without any conversion. Throws file_open_error when the file cannot
-// be opened or read.
+// be opened or read, at once for anything but a regular file (a FIFO would block).
 std::string read_file_bytes(const std::string& path);
 
 // Creates the file or replaces it whole with exactly these bytes, nothing converted or added; a

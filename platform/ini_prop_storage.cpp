@@ -1,10 +1,12 @@
 #include "platform/ini_prop_storage.hpp"
 
+#include "platform/file_bytes.hpp"
+#include "platform/file_replace.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/runtime_errors.hpp"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 #include <exception>
 
@@ -14,19 +16,14 @@ namespace {
 
 // Nothing when the file exists but cannot be read: writing over it would lose what it holds.
 std::optional<ini_file> load(const QString& file_name) {
-    const QFileInfo info(file_name);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(file_name)) {
         return ini_file();
     }
-    QFile file(file_name);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    try {
+        return ini_file::parse(read_file_bytes(QFile::encodeName(file_name).toStdString()));
+    } catch (const file_open_error&) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return ini_file::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 int decimal_or_zero(std::string_view text) {
@@ -46,7 +43,9 @@ TIniPropStorage::TIniPropStorage(std::string section, QString file_name)
 void TIniPropStorage::add_text_property(std::string key, text_getter get, text_setter set) {
     properties_.push_back(
         {std::move(key), std::move(set), [get = std::move(get)]() -> std::optional<std::string> {
-             const auto text = ini_file::trimmed(get());
+             // The view must not outlive the text it looks into.
+             const std::string value = get();
+             const auto text = ini_file::trimmed(value);
              if (text.empty()) {
                  return std::nullopt;
              }
@@ -97,12 +96,8 @@ void TIniPropStorage::Save() {
         }
     }
     const std::string text = ini->text();
-    QSaveFile file(file_name_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    file.write(text.data(), qint64(text.size()));
-    file.commit(); // on failure the former file stays as it was
+    // Nothing to report: on failure the former file stays as it was.
+    replace_file(file_name_, QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 } // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/text_file_reader.hpp"
 
 #include "platform/io_errors.hpp"
+#include "platform/regular_file.hpp"
 #include "platform/windows1252.hpp"
 
 #include <QByteArray>
 #include <QFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -16,10 +19,15 @@ constexpr int end_of_file_mark = 26;
 } // namespace
 
 text_file_reader::text_file_reader(const QString& path) {
-    errno = 0;
-    file_ = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (file_ == nullptr) {
+    const int descriptor = open_regular_file(QFile::encodeName(path), O_RDONLY);
+    if (descriptor < 0) {
         throw io_error_from_errno(errno);
+    }
+    file_ = ::fdopen(descriptor, "rb");
+    if (file_ == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        throw io_error_from_errno(error);
     }
 }
 

@@ -11,7 +11,8 @@ namespace platform {
 
 class text_file_reader {
 public:
-    // Throws file_error (io_errors.hpp) when the file cannot be opened.
+    // Throws file_error (io_errors.hpp) when the file cannot be opened; anything but a regular
+    // file, a FIFO among others, is refused at once as a file the user may not read.
     explicit text_file_reader(const QString& path);
     ~text_file_reader();
     text_file_reader(const text_file_reader&) = delete;

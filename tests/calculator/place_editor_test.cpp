@@ -3,6 +3,7 @@
 #include "tests/calculator/user_actions.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/non_regular_files.hpp"
 #include "tests/support/qt_printers.hpp"
 
 #include <QTest>
@@ -262,6 +263,50 @@ TEST(PlaceEditor, AnUnreadableFileIsReportedAndTheEditorShownAllTheSame) {
         EXPECT_EQ(places.editor.liste->count(), 0);
         places.editor.done(QDialog::Rejected);
     });
+}
+
+TEST(PlaceEditor, AfterAFailedReadClosingWritesNothingAndCloses) {
+    const QByteArray old = "Lyon(45.45 ; 4.50)\r\nCaen(49.11 ; -0.22)\r\n";
+    program_with_places places(old);
+    ASSERT_EQ(places.main.ville->count(), 2);
+    const QString path = places.program.place_file_path();
+    QFile::setPermissions(path, QFileDevice::Permissions{});
+    {
+        as_unprivileged_user user(places.program.folder.path());
+        places.in_editor([&] {
+            paste_over(places.editor.ville, "Paris");
+            paste_over(places.editor.latitude, "48.5124");
+            paste_over(places.editor.longitude, "2.2107");
+            click(places.editor.ajouter);
+            places.editor.close();
+            EXPECT_FALSE(places.editor.isVisible());
+        });
+    }
+    // Once at the show, once at the close that writes nothing.
+    EXPECT_EQ(places.program.reported,
+              (QStringList{u"Accès au fichier refusé"_qs, u"Accès au fichier refusé"_qs}));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(places.program.place_file(), old);
+    EXPECT_EQ(places.main.ville->count(), 2);
+
+    // Read again, the file is written again.
+    places.in_editor([&] { places.editor.close(); });
+    EXPECT_EQ(places.program.place_file(), "Caen(49.11 ; -0.22)\r\nLyon(45.45 ; 4.50)\r\n");
+}
+
+TEST(PlaceEditor, AFifoInPlaceOfTheFileIsAFileThatCannotBeReadAndBlocksNothing) {
+    calculator_program program;
+    make_fifo(program.place_file_path());
+    program.main_window().show();
+    calculator_program::while_modal(
+        program.place_editor(), [&] { click(program.main_window().Button2); },
+        [&] {
+            program.place_editor().close();
+            EXPECT_FALSE(program.place_editor().isVisible());
+        });
+    // The main window's loading, the editor's, and its close that writes nothing.
+    EXPECT_EQ(program.reported, QStringList(3, u"Accès au fichier refusé"_qs));
+    EXPECT_EQ(file_kind(program.place_file_path()), S_IFIFO);
 }
 
 TEST(PlaceEditor, AfterClosingNothingIsSelectedButTheFieldsStay) {

@@ -1,5 +1,7 @@
 #include "platform/ini_prop_storage.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
+#include "tests/support/file_size_limit.hpp"
+#include "tests/support/non_regular_files.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -258,6 +261,81 @@ TEST_F(IniPropStorage, AFolderThatCannotBeWrittenKeepsTheFormerFile) {
     }
     EXPECT_EQ(file_text("meteo.ini"), stored);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"meteo.ini"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IniPropStorage, ACodeOfAnyLengthIsStoredAndReadBackByteForByte) {
+    for (const std::size_t length : {1, 15, 16, 40, 5000}) {
+        std::string code;
+        for (std::size_t i = 0; i < length; ++i) {
+            code += char('A' + i % 26);
+        }
+        QFile::remove("meteo.ini");
+        {
+            window form;
+            form.store.Restore();
+            form.values = {code, 1, 2};
+            form.store.Save();
+        }
+        EXPECT_EQ(file_text("meteo.ini"),
+                  "[TApplication.Form1]\nEdit1_Text=" + code + "\nForm1_Top=1\nForm1_Left=2\n");
+        window next;
+        next.store.Restore();
+        EXPECT_EQ(next.values, (window_values{code, 1, 2}));
+    }
+}
+
+TEST_F(IniPropStorage, AFullDiskLeavesTheFormerFileAsItWas) {
+    const std::string former = stored + "[Other]\n" + std::string(5000, 'x') + "=1\n";
+    struct {
+        const char* name;
+        bool folder_writable;
+    } const cases[] = {{"beside it", true}, {"in place", false}};
+    for (const auto& [name, folder_writable] : cases) {
+        write_file("meteo.ini", former);
+        ASSERT_TRUE(QFile::setPermissions("meteo.ini", QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ReadOther | QFile::WriteOther));
+        const auto folder_permissions =
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+            (folder_writable ? QFile::WriteOwner : QFile::Permissions{});
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), folder_permissions));
+        {
+            as_unprivileged_user nobody(folder.path());
+            window form;
+            form.store.Restore();
+            form.values = {"LONGER THAN BEFORE", 1, 2};
+            file_size_limit limit(4096);
+            EXPECT_NO_THROW(form.store.Save());
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EXPECT_EQ(file_text("meteo.ini"), former) << name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"meteo.ini"})
+            << name;
+    }
+}
+
+TEST_F(IniPropStorage, AFifoInPlaceOfTheFileBlocksNeitherTheReadNorTheWrite) {
+    make_fifo("meteo.ini");
+    {
+        window form;
+        form.store.Restore();
+        EXPECT_EQ(form.values, design);
+        form.values = {"B", 1, 2};
+        form.store.Save();
+    }
+    // One that comes between the read and the write.
+    ASSERT_TRUE(QFile::remove("meteo.ini"));
+    window form;
+    form.store.Restore();
+    make_fifo("meteo.ini");
+    form.values = {"B", 1, 2};
+    form.store.Save();
+    EXPECT_EQ(file_kind("meteo.ini"), S_IFIFO);
 }
 
 } // namespace

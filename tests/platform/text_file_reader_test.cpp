@@ -1,6 +1,7 @@
 #include "platform/runtime_errors.hpp"
 #include "platform/text_file_reader.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
+#include "tests/support/non_regular_files.hpp"
 #include "tests/support/qt_printers.hpp"
 
 #include <QFile>
@@ -99,4 +100,22 @@ TEST_F(TextFileReader, AFileTheUserMayNotReadIsAccessDenied) {
 
 TEST_F(TextFileReader, AFolderCannotBeReadAsAFile) {
     EXPECT_THROW(read_all(folder.path()), file_error);
+}
+
+TEST_F(TextFileReader, AnythingButARegularFileIsRefusedAtOnceAsAccessDenied) {
+    const QString path = folder.filePath("ville.txt");
+    // The FIFO would block the opening; the device would never end.
+    for (const auto& make : {make_fifo, +[](const QString& at) {
+                                 make_link_to_device(at, "/dev/zero");
+                             }}) {
+        QFile::remove(path);
+        make(path);
+        try {
+            text_file_reader reader(path);
+            ADD_FAILURE() << "opened " << std::oct << file_kind(path);
+        } catch (const file_error& error) {
+            EXPECT_EQ(error.code(), 5);
+            EXPECT_STREQ(error.what(), "Accès au fichier refusé");
+        }
+    }
 }

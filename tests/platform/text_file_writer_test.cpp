@@ -2,6 +2,7 @@
 #include "platform/text_file_writer.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/non_regular_files.hpp"
 #include "tests/support/qt_printers.hpp"
 
 #include <QDir>
@@ -15,6 +16,25 @@ namespace {
 
 class TextFileWriter : public ::testing::Test {
 protected:
+    ~TextFileWriter() override {
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A folder that takes no new file, around a file that anyone may write: the writing
+    // happens in place.
+    void make_folder_read_only() {
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadOther | QFile::WriteOther));
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadOther | QFile::ExeOther));
+    }
+
+    QStringList files() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
     QByteArray contents() {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
@@ -99,4 +119,65 @@ TEST_F(TextFileWriter, AReadOnlyFileIsRefusedAndKept) {
 TEST_F(TextFileWriter, AFolderThatDoesNotExistIsAnError) {
     path = folder.filePath("nowhere/ville.txt");
     EXPECT_NE(failure_of_writing({"Lyon"}).code(), 0);
+}
+
+TEST_F(TextFileWriter, InAFolderThatTakesNoNewFileTheFileIsWrittenInPlace) {
+    put("Paris(48.5124 ; 2.2107)\r\n");
+    make_folder_read_only();
+    as_unprivileged_user user(folder.path());
+    const struct {
+        QStringList lines;
+        QByteArray bytes;
+    } cases[] = {
+        {{"Lyon(45.45 ; 4.50)", "Caen(49.11 ; -0.22)"},
+         "Lyon(45.45 ; 4.50)\r\nCaen(49.11 ; -0.22)\r\n"},
+        {{"Nice"}, "Nice\r\n"},
+        {{}, ""},
+        {{QString(20000, u'x')}, QByteArray(20000, 'x') + "\r\n"},
+    };
+    for (const auto& [lines, bytes] : cases) {
+        write_text_file(path, lines);
+        EXPECT_EQ(contents(), bytes) << bytes.size();
+    }
+    EXPECT_EQ(files(), QStringList{"ville.txt"});
+}
+
+TEST_F(TextFileWriter, InPlaceOnAFullDiskTheOldBytesStay) {
+    // Longer than the space left, and the new list longer still.
+    QByteArray old;
+    for (int i = 0; old.size() < 20000; ++i) {
+        old += "Ville " + QByteArray::number(i) + "(45.45 ; 4.50)\r\n";
+    }
+    put(old);
+    make_folder_read_only();
+    as_unprivileged_user user(folder.path());
+    file_error error(0, "");
+    {
+        file_size_limit limit(8192);
+        error = failure_of_writing(QString::fromLatin1(old + old).split("\r\n"));
+    }
+    EXPECT_EQ(error.code(), 101);
+    EXPECT_STREQ(error.what(), "Disque plein");
+    EXPECT_EQ(contents(), old);
+    EXPECT_EQ(files(), QStringList{"ville.txt"});
+}
+
+TEST_F(TextFileWriter, AnythingButARegularFileIsRefusedAtOnceAndLeftAsItIs) {
+    const struct {
+        void (*make)(const QString&);
+        mode_t kind;
+    } cases[] = {
+        // The FIFO would block the writing until a reader came.
+        {make_fifo, S_IFIFO},
+        {[](const QString& at) { make_link_to_device(at, "/dev/null"); }, S_IFLNK},
+    };
+    for (const auto& [make, kind] : cases) {
+        QFile::remove(path);
+        make(path);
+        const file_error error = failure_of_writing({"Lyon(45.45 ; 4.50)"});
+        EXPECT_EQ(error.code(), 5);
+        EXPECT_STREQ(error.what(), "Accès au fichier refusé");
+        EXPECT_EQ(file_kind(path), kind);
+        EXPECT_EQ(files(), QStringList{"ville.txt"});
+    }
 }
