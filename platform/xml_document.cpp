@@ -41,6 +41,9 @@ bool is_blank(QStringView text) { return std::all_of(text.begin(), text.end(), i
 
 class tree_builder {
 public:
+    // The texts of the nodes take no more characters than the document's own.
+    explicit tree_builder(qsizetype document_size) { tree_->texts.reserve(document_size); }
+
     void add(node_kind kind, QStringView text) {
         if (open_.empty()) {
             if (kind != node_kind::element) {
@@ -81,7 +84,7 @@ std::shared_ptr<const xml_tree> parsed(const std::string& path, const QString& t
     }
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
-    tree_builder builder;
+    tree_builder builder(text.size());
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
