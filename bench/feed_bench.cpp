@@ -5,7 +5,10 @@
 // plain_parses_per_fill is the ratio of the two, timed side by side in the same run.
 
 #include "platform/file_bytes.hpp"
+#include "platform/http_client.hpp"
 #include "platform/string_list.hpp"
+#include "platform/xml_bounds.hpp"
+#include "platform/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QByteArray>
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -58,6 +62,67 @@ void fill_from_a_typical_answer(benchmark::State& state) {
         static_cast<double>(fills.count()) / static_cast<double>(parses.count());
 }
 BENCHMARK(fill_from_a_typical_answer);
+
+// Answers as large as the HTTP client takes, each built to cost the reader the most within its
+// bounds or just beyond them; one read each, so the time shows that none grows faster than its
+// size (bytes_per_second stays of one order).
+std::string at_the_size_limit(const std::string& head, const std::string& unit,
+                              const std::string& tail) {
+    std::string text = head;
+    while (text.size() + unit.size() + tail.size() <= platform::http_body_limit) {
+        text += unit;
+    }
+    return text + tail;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+std::string attributes(int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) {
+        all += " a" + std::to_string(i) + "=''";
+    }
+    return all;
+}
+
+const struct {
+    const char* name;
+    std::string bytes;
+} heavy_answers[] = {
+    {"empty elements", at_the_size_limit("<r>", "<a/>", "</r>")},
+    {"as deep as allowed", at_the_size_limit("<r>",
+                                             repeated("<a>", platform::xml_depth_limit - 1) +
+                                                 repeated("</a>", platform::xml_depth_limit - 1),
+                                             "</r>")},
+    {"as many attributes as allowed",
+     at_the_size_limit("<r>", "<a" + attributes(platform::xml_attribute_limit) + "/>", "</r>")},
+    {"references", at_the_size_limit("<r>", "&amp;&#x10000;", "</r>")},
+    {"comments and text", at_the_size_limit("<r>", "<!--c-->x", "</r>")},
+    {"one long text", at_the_size_limit("<r>", "x", "</r>")},
+    {"deeper than allowed", at_the_size_limit("", "<a>", "")},
+    {"one element with every attribute", at_the_size_limit("<r", " a=''", "/>")},
+};
+
+void read_a_heavy_answer(benchmark::State& state) {
+    const auto& answer = heavy_answers[state.range(0)];
+    state.SetLabel(answer.name);
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(platform::xml_document("weather.xml", answer.bytes));
+        } catch (const platform::xml_parse_error&) {
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(answer.bytes.size()));
+}
+BENCHMARK(read_a_heavy_answer)
+    ->DenseRange(0, std::size(heavy_answers) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 void translate_with_the_shipped_dictionary(benchmark::State& state) {
     std::setlocale(LC_ALL, "C.UTF-8");

@@ -6,26 +6,30 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
 
-enum class node_kind { element, text, cdata, comment, instruction, entity_reference };
-
-constexpr std::size_t no_node = static_cast<std::size_t>(-1);
+enum class node_kind : std::uint8_t {
+    element,
+    text,
+    cdata,
+    comment,
+    instruction,
+    entity_reference
+};
 
 struct tree_node {
     node_kind kind;
     qsizetype text_start; // in the tree's texts: an element's name, the others' text
     qsizetype text_size;
-    std::size_t first_child = no_node;
-    std::size_t next_sibling = no_node;
-    std::size_t end = 0; // of an element: one past the last node inside it
+    std::size_t end; // one past the last node inside it: where its next sibling would be
 };
 
 // The root element and everything inside it, in document order, so that the nodes inside an
-// element are the ones between it and its end: no walk needs recursion, and the tree goes with
-// one release whatever its depth.
+// element are the ones between it and its end, its first child right after it: no walk needs
+// recursion, and the tree goes with one release whatever its depth.
 struct xml_tree {
     QString texts;
     std::vector<tree_node> nodes;
@@ -41,41 +45,35 @@ bool is_blank(QStringView text) { return std::all_of(text.begin(), text.end(), i
 
 class tree_builder {
 public:
-    // The texts of the nodes take no more characters than the document's own.
-    explicit tree_builder(qsizetype document_size) { tree_->texts.reserve(document_size); }
+    // The texts of the nodes take no more characters than the document's own, and every node but
+    // a text starts with "<", which at most one text follows: so nothing moves as the tree grows.
+    explicit tree_builder(QStringView document) {
+        tree_->texts.reserve(document.size());
+        tree_->nodes.reserve(2 * static_cast<std::size_t>(document.count(u'<')) + 1);
+    }
 
     void add(node_kind kind, QStringView text) {
-        if (open_.empty()) {
-            if (kind != node_kind::element) {
-                return; // outside the root
-            }
-        } else {
-            const std::size_t parent = open_.back();
-            std::size_t& last = last_child_.back();
-            (last == no_node ? tree_->nodes[parent].first_child : tree_->nodes[last].next_sibling) =
-                tree_->nodes.size();
-            last = tree_->nodes.size();
+        if (open_.empty() && kind != node_kind::element) {
+            return; // outside the root
         }
-        tree_->nodes.push_back({kind, tree_->texts.size(), text.size()});
+        const std::size_t index = tree_->nodes.size();
+        tree_->nodes.push_back({kind, tree_->texts.size(), text.size(), index + 1});
         tree_->texts += text;
         if (kind == node_kind::element) {
-            open_.push_back(tree_->nodes.size() - 1);
-            last_child_.push_back(no_node);
+            open_.push_back(index);
         }
     }
 
     void end_element() {
         tree_->nodes[open_.back()].end = tree_->nodes.size();
         open_.pop_back();
-        last_child_.pop_back();
     }
 
     std::shared_ptr<const xml_tree> tree() { return std::move(tree_); }
 
 private:
     std::shared_ptr<xml_tree> tree_ = std::make_shared<xml_tree>();
-    std::vector<std::size_t> open_;       // elements not yet ended, innermost last
-    std::vector<std::size_t> last_child_; // of each open element
+    std::vector<std::size_t> open_; // elements not yet ended, innermost last
 };
 
 std::shared_ptr<const xml_tree> parsed(const std::string& path, const QString& text) {
@@ -84,7 +82,7 @@ std::shared_ptr<const xml_tree> parsed(const std::string& path, const QString& t
     }
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
-    tree_builder builder(text.size());
+    tree_builder builder(text);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
@@ -132,8 +130,8 @@ xml_parse_error::xml_parse_error(const std::string& path, int line, int column,
 
 xml_node xml_node::child_element(std::string_view name) const {
     const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    for (std::size_t child = tree_->nodes[index_].first_child; child != no_node;
-         child = tree_->nodes[child].next_sibling) {
+    const std::size_t end = tree_->nodes[index_].end;
+    for (std::size_t child = index_ + 1; child < end; child = tree_->nodes[child].end) {
         const tree_node& node = tree_->nodes[child];
         if (node.kind == node_kind::element && tree_->text_of(node) == wanted) {
             return xml_node(tree_, child);
@@ -143,8 +141,8 @@ xml_node xml_node::child_element(std::string_view name) const {
 }
 
 xml_node xml_node::first_child() const {
-    const std::size_t child = tree_->nodes[index_].first_child;
-    if (child == no_node) {
+    const std::size_t child = index_ + 1;
+    if (child == tree_->nodes[index_].end) {
         throw access_violation();
     }
     return xml_node(tree_, child);
