@@ -2,6 +2,9 @@
 
 #include "platform/xml_encoding.hpp"
 
+#include <string_view>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -16,12 +19,8 @@ public:
         qsizetype i = 0;
         while ((i = text_.indexOf(u'<', i)) != not_found) {
             const QStringView rest = text_.sliced(i);
-            if (rest.startsWith(u"<!--")) {
-                i = past(u"-->", i + 4);
-            } else if (rest.startsWith(u"<![CDATA[")) {
-                i = past(u"]]>", i + 9);
-            } else if (rest.startsWith(u"<?")) {
-                i = past(u"?>", i + 2);
+            if (const qsizetype after = past_markup_free_part(rest, i); after != i) {
+                i = after;
             } else if (rest.startsWith(u"<!")) {
                 i = past_document_type(i + 2);
             } else if (rest.startsWith(u"</")) {
@@ -46,6 +45,19 @@ private:
     qsizetype past(QStringView end, qsizetype from) const {
         const qsizetype at = text_.indexOf(end, from);
         return at == not_found ? not_found : at + end.size();
+    }
+
+    // Just after the comment, CDATA section or processing instruction that starts at i, where
+    // rest begins (not_found when it does not end); i itself when none starts there.
+    qsizetype past_markup_free_part(QStringView rest, qsizetype i) const {
+        static constexpr std::pair<std::u16string_view, std::u16string_view> parts[] = {
+            {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+        for (const auto& [start, end] : parts) {
+            if (rest.startsWith(start)) {
+                return past(end, i + static_cast<qsizetype>(start.size()));
+            }
+        }
+        return i;
     }
 
     // Just after the quoted literal that starts at from.
@@ -98,10 +110,8 @@ private:
     qsizetype past_internal_subset(qsizetype from) {
         for (qsizetype i = from; i != not_found && i < text_.size();) {
             const QStringView rest = text_.sliced(i);
-            if (rest.startsWith(u"<!--")) {
-                i = past(u"-->", i + 4);
-            } else if (rest.startsWith(u"<?")) {
-                i = past(u"?>", i + 2);
+            if (const qsizetype after = past_markup_free_part(rest, i); after != i) {
+                i = after;
             } else if (rest.startsWith(u"<!ENTITY")) {
                 return refuse(i, QStringLiteral("entity declarations are not read"));
             } else if (rest.startsWith(u"<!ATTLIST")) {

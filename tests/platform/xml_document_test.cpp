@@ -37,6 +37,29 @@ std::string declared(const std::string& encoding, const std::string& rest) {
     return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + rest;
 }
 
+struct fault_case {
+    const char* what;
+    std::string bytes;
+    int line;
+    int column;
+};
+
+// The document is refused with an error that names the file, the place and the reason.
+void expect_refused(const fault_case& c, const std::string& reason = "") {
+    const QTemporaryDir folder;
+    const std::string path = written(folder, c.bytes);
+    try {
+        xml_document document(path);
+        ADD_FAILURE() << c.what;
+    } catch (const platform::xml_parse_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(path)) << c.what;
+        EXPECT_THAT(error.what(), testing::HasSubstr("line " + std::to_string(c.line))) << c.what;
+        EXPECT_THAT(error.what(), testing::HasSubstr(reason)) << c.what;
+        EXPECT_EQ(error.line(), c.line) << c.what;
+        EXPECT_EQ(error.column(), c.column) << c.what;
+    }
+}
+
 } // namespace
 
 TEST(XmlDocument, ReadsOnlyItsEncodings) {
@@ -96,29 +119,13 @@ TEST(XmlDocument, ReadsOnlyItsEncodings) {
 }
 
 TEST(XmlDocument, ErrorsNameTheFileAndWhereTheFaultIs) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        int line;
-        int column;
-    } cases[] = {
+    const fault_case cases[] = {
         {"a tag mismatch", "<a>\n<b></c></a>", 2, 7},
         {"a bad byte", "<a>\nxy\xFF</a>", 2, 3},
         {"a refused encoding", declared("windows-1252", "<a/>"), 1, 31},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        const std::string path = written(folder, c.bytes);
-        try {
-            xml_document document(path);
-            ADD_FAILURE() << c.what;
-        } catch (const platform::xml_parse_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(path)) << c.what;
-            EXPECT_THAT(error.what(), testing::HasSubstr("line " + std::to_string(c.line)))
-                << c.what;
-            EXPECT_EQ(error.line(), c.line) << c.what;
-            EXPECT_EQ(error.column(), c.column) << c.what;
-        }
+        expect_refused(c);
     }
 }
 
@@ -166,37 +173,30 @@ std::string amplified(int references) {
 TEST(XmlDocument, RefusesWhatGoesBeyondItsBounds) {
     const int depth = platform::xml_depth_limit;
     const int attributes = platform::xml_attribute_limit;
+    // The "=" of the first attribute beyond the limit.
+    const int excess_attribute =
+        static_cast<int>(
+            with_attributes(attributes + 1).find("a" + std::to_string(attributes) + "=")) +
+        static_cast<int>(std::to_string(attributes).size()) + 2;
     const struct {
-        const char* what;
-        std::string bytes;
-        int line;
-        int column;
+        fault_case fault;
+        const char* reason;
     } cases[] = {
-        {"one level too deep", "<r>\n" + nested(depth, "x") + "</r>", 2, 3 * (depth - 1) + 1},
-        {"90,000 levels", nested(90000, "x"), 1, 3 * depth + 1},
-        {"one attribute too many", with_attributes(attributes + 1), 1,
-         static_cast<int>(
-             with_attributes(attributes + 1).find("a" + std::to_string(attributes) + "=")) +
-             1 + static_cast<int>(std::to_string(attributes).size()) + 1},
-        {"200,000 attributes", with_attributes(200000), 1, 0},
-        {"an entity declaration", "<!DOCTYPE r [\n <!ENTITY e \"v\">]><r>&e;</r>", 2, 2},
-        {"a parameter entity", "<!DOCTYPE r [<!ENTITY % p \"v\">]><r/>", 1, 14},
-        {"an attribute list", "<!DOCTYPE r [<!ATTLIST r a CDATA \"v\">]><r/>", 1, 14},
-        {"one entity referenced 2,500 times", amplified(2500), 1, 14},
+        {{"one level too deep", "<r>\n" + nested(depth, "x") + "</r>", 2, 3 * (depth - 1) + 1},
+         "nested"},
+        {{"90,000 levels", nested(90000, "x"), 1, 3 * depth + 1}, "nested"},
+        {{"one attribute too many", with_attributes(attributes + 1), 1, excess_attribute},
+         "attributes"},
+        {{"200,000 attributes", with_attributes(200000), 1, excess_attribute}, "attributes"},
+        {{"an entity declaration", "<!DOCTYPE r [\n <!ENTITY e \"v\">]><r>&e;</r>", 2, 2},
+         "entity"},
+        {{"a parameter entity", "<!DOCTYPE r [<!ENTITY % p \"v\">]><r/>", 1, 14}, "entity"},
+        {{"an attribute list", "<!DOCTYPE r [<!ATTLIST r a CDATA \"v\">]><r/>", 1, 14},
+         "attribute-list"},
+        {{"one entity referenced 2,500 times", amplified(2500), 1, 14}, "entity"},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        const std::string path = written(folder, c.bytes);
-        try {
-            xml_document document(path);
-            ADD_FAILURE() << c.what;
-        } catch (const platform::xml_parse_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(path)) << c.what;
-            EXPECT_EQ(error.line(), c.line) << c.what;
-            if (c.column != 0) {
-                EXPECT_EQ(error.column(), c.column) << c.what;
-            }
-        }
+        expect_refused(c.fault, c.reason);
     }
 }
 
@@ -270,12 +270,7 @@ TEST(XmlDocument, OnlyXmlWhiteSpaceMakesNoNode) {
 }
 
 TEST(XmlDocument, RefusesADeclarationThatNamesTheEncodingTwice) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        int line;
-        int column;
-    } cases[] = {
+    const fault_case cases[] = {
         {"UTF-8, then windows-1252",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"windows-1252\"?><a>\xE9</a>", 1, 48},
         {"twice the same, on two lines",
@@ -284,16 +279,7 @@ TEST(XmlDocument, RefusesADeclarationThatNamesTheEncodingTwice) {
          49},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        const std::string path = written(folder, c.bytes);
-        try {
-            xml_document document(path);
-            ADD_FAILURE() << c.what;
-        } catch (const platform::xml_parse_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr("encoding declared twice")) << c.what;
-            EXPECT_EQ(error.line(), c.line) << c.what;
-            EXPECT_EQ(error.column(), c.column) << c.what;
-        }
+        expect_refused(c, "encoding declared twice");
     }
 }
 
