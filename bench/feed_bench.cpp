@@ -1,24 +1,128 @@
 // One refresh's share of the weather window's work: filling the observation record from a
-// typical answer of about 5 KB (22 parses of the file) and translating the feed's texts with the
-// shipped dictionary.
+// typical answer of about 5 KB (22 lookups, which share one parse of the file while its bytes
+// stay the same) and translating the feed's texts with the shipped dictionary. The fill is
+// shown against its baseline, one plain QDomDocument parse of the same bytes: the counter
+// plain_parses_per_fill is the ratio of the two, timed side by side in the same run.
 
+#include "platform/file_bytes.hpp"
+#include "platform/http_client.hpp"
 #include "platform/string_list.hpp"
+#include "platform/xml_bounds.hpp"
+#include "platform/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
+#include <QByteArray>
+#include <QDomDocument>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
-void fill_from_a_typical_answer(benchmark::State& state) {
-    std::setlocale(LC_ALL, "C.UTF-8");
+QByteArray typical_answer() {
+    const std::string bytes = platform::read_file_bytes(TYPICAL_ANSWER);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void plain_dom_parse(const QByteArray& bytes) {
+    QDomDocument document;
+    benchmark::DoNotOptimize(document.setContent(bytes));
+}
+
+void one_plain_dom_parse_of_a_typical_answer(benchmark::State& state) {
+    const QByteArray bytes = typical_answer();
     for (auto _ : state) {
-        skyfeed::TForm1::ASSIGNE_METEO(TYPICAL_ANSWER);
-        benchmark::DoNotOptimize(skyfeed::CONDMETEO);
+        plain_dom_parse(bytes);
     }
 }
+BENCHMARK(one_plain_dom_parse_of_a_typical_answer);
+
+void fill_from_a_typical_answer(benchmark::State& state) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    const QByteArray bytes = typical_answer();
+    using clock = std::chrono::steady_clock;
+    clock::duration fills{};
+    clock::duration parses{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        skyfeed::TForm1::ASSIGNE_METEO(TYPICAL_ANSWER);
+        benchmark::DoNotOptimize(skyfeed::CONDMETEO);
+        const auto filled = clock::now();
+        state.PauseTiming();
+        const auto parse_start = clock::now();
+        plain_dom_parse(bytes);
+        parses += clock::now() - parse_start;
+        fills += filled - start;
+        state.ResumeTiming();
+    }
+    state.counters["plain_parses_per_fill"] =
+        static_cast<double>(fills.count()) / static_cast<double>(parses.count());
+}
 BENCHMARK(fill_from_a_typical_answer);
+
+// Answers as large as the HTTP client takes, each built to cost the reader the most within its
+// bounds or just beyond them; one read each, so the time shows that none grows faster than its
+// size (bytes_per_second stays of one order).
+std::string at_the_size_limit(const std::string& head, const std::string& unit,
+                              const std::string& tail) {
+    std::string text = head;
+    while (text.size() + unit.size() + tail.size() <= platform::http_body_limit) {
+        text += unit;
+    }
+    return text + tail;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+std::string attributes(int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) {
+        all += " a" + std::to_string(i) + "=''";
+    }
+    return all;
+}
+
+const struct {
+    const char* name;
+    std::string bytes;
+} heavy_answers[] = {
+    {"empty elements", at_the_size_limit("<r>", "<a/>", "</r>")},
+    {"as deep as allowed", at_the_size_limit("<r>",
+                                             repeated("<a>", platform::xml_depth_limit - 1) +
+                                                 repeated("</a>", platform::xml_depth_limit - 1),
+                                             "</r>")},
+    {"as many attributes as allowed",
+     at_the_size_limit("<r>", "<a" + attributes(platform::xml_attribute_limit) + "/>", "</r>")},
+    {"references", at_the_size_limit("<r>", "&amp;&#x10000;", "</r>")},
+    {"comments and text", at_the_size_limit("<r>", "<!--c-->x", "</r>")},
+    {"one long text", at_the_size_limit("<r>", "x", "</r>")},
+    {"deeper than allowed", at_the_size_limit("", "<a>", "")},
+    {"one element with every attribute", at_the_size_limit("<r", " a=''", "/>")},
+};
+
+void read_a_heavy_answer(benchmark::State& state) {
+    const auto& answer = heavy_answers[state.range(0)];
+    state.SetLabel(answer.name);
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(platform::xml_document("weather.xml", answer.bytes));
+        } catch (const platform::xml_parse_error&) {
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(answer.bytes.size()));
+}
+BENCHMARK(read_a_heavy_answer)
+    ->DenseRange(0, std::size(heavy_answers) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 void translate_with_the_shipped_dictionary(benchmark::State& state) {
     std::setlocale(LC_ALL, "C.UTF-8");

@@ -13,7 +13,6 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/rfc7230.hpp>
 #include <cstdio>
-#include <limits>
 #include <utility>
 
 namespace platform {
@@ -29,15 +28,18 @@ const std::string connect_error = "Error on connect: connection refused";
 class response_reader final : public http::basic_parser<false> {
 public:
     response_reader() {
-        // The feed's size is the feed's matter. (Beast 1.74 reads "none" here as a limit of 0.)
-        body_limit(std::numeric_limits<std::uint64_t>::max());
+        header_limit(http_header_limit);
+        body_limit(http_body_limit);
         eager(true);
     }
 
     int status = 0;
     std::string reason;
-    bool foreign_coding = false; // a transfer coding other than chunked: its body is unreadable
-    std::string body;            // decoded body bytes not handed on yet
+    // A transfer coding other than chunked, or one that cannot be read: the body is not
+    // readable. Beast takes a body under an empty or unknown coding as ended by the close, so
+    // the framing would pass for the body.
+    bool foreign_coding = false;
+    std::string body; // decoded body bytes not handed on yet
 
 private:
     void on_request_impl(http::verb, beast::string_view, beast::string_view, int,
@@ -60,14 +62,24 @@ private:
         if (name != http::field::transfer_encoding) {
             return;
         }
-        for (const auto coding : http::token_list{value}) {
+        has_coding_ = true;
+        const http::opt_token_list codings{value};
+        if (!http::validate_list(codings)) {
+            foreign_coding = true;
+        }
+        for (const auto coding : codings) {
             if (!beast::iequals(coding, "chunked")) {
                 foreign_coding = true;
             }
         }
     }
 
-    void on_header_impl(beast::error_code&) override {}
+    void on_header_impl(beast::error_code&) override {
+        // Beast reads a chunked body only when chunked comes once and last.
+        if (has_coding_ && !chunked()) {
+            foreign_coding = true;
+        }
+    }
     void on_body_init_impl(const boost::optional<std::uint64_t>&, beast::error_code&) override {}
 
     std::size_t on_body_impl(beast::string_view data, beast::error_code&) override {
@@ -84,6 +96,8 @@ private:
     }
 
     void on_finish_impl(beast::error_code&) override {}
+
+    bool has_coding_ = false;
 };
 
 // A name with blanks or control bytes is not looked up: it would only reach the Host header.
@@ -135,6 +149,7 @@ struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
         : client(owner), generation(number) {}
 
     void Disconnect() override { client.disconnect(*this); }
+    bool AnswerRefused() const override { return refused; }
 
     void take_status_line() {
         status_code_ = reader.status;
@@ -153,6 +168,7 @@ struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
     std::string unparsed; // received, not yet taken by the parser
     std::string untaken;  // body bytes the OnInput handler left
     bool headers_raised = false;
+    bool refused = false;
     bool done = false; // what follows the answer on the connection is not read
     bool disconnect_raised = false;
     bool disconnect_owed = false; // Disconnect() from inside a running handler
@@ -360,6 +376,8 @@ void TLHTTPClientComponent::receive(exchange& ex, const std::string& data) {
         }
     }
     const bool unreadable = error && error != http::error::need_more;
+    // Beyond the limit the body is not the answer, whatever came of it.
+    const bool too_large = error == http::error::body_limit;
 
     bool body_starts = false;
     if (!ex.headers_raised) {
@@ -378,11 +396,15 @@ void TLHTTPClientComponent::receive(exchange& ex, const std::string& data) {
             })) {
             return;
         }
-        if (ex.reader.foreign_coding) {
+        if (ex.reader.foreign_coding || too_large) {
             refuse(ex);
             return;
         }
         body_starts = true;
+    }
+    if (too_large) {
+        refuse(ex);
+        return;
     }
 
     std::string block = std::move(ex.untaken);
@@ -417,6 +439,7 @@ void TLHTTPClientComponent::receive(exchange& ex, const std::string& data) {
 
 // The connection of an answer the client does not take is closed with OnDisconnect only.
 void TLHTTPClientComponent::refuse(exchange& ex) {
+    ex.refused = true;
     end(ex);
     raise_disconnect(ex);
 }

@@ -18,13 +18,15 @@
 //   OnError           with "Error on connect: connection refused" when no connection can be
 //                     opened, whatever the cause, or with the system's message when an open
 //                     connection fails.
-// An answer the client does not take (unreadable status line or header, HTTP above 1.1, interim
-// status 1xx, a transfer coding other than chunked) is closed with OnDisconnect only, after
-// OnProcessHeaders for the transfer coding. A new request ends the exchange in progress at once:
-// none of its events reaches the handlers any more, even when a handler of that exchange made
-// the request. An exception from a handler ends its exchange without further events and goes on
-// to the program's error report (or to the caller of Disconnect() outside the events). No time
-// limit is set on an exchange.
+// An answer the client does not take (unreadable status line, header or chunk framing, HTTP above
+// 1.1, interim status 1xx, a header block beyond http_header_limit, a transfer coding other than
+// chunked, empty or unreadable, a body beyond http_body_limit) is closed with OnDisconnect only,
+// after OnProcessHeaders once the header block is read, and after the body blocks already
+// handed over when the fault lies further in the body; the socket then says AnswerRefused(). A new
+// request ends the exchange in progress at once: none of its events reaches the handlers any more,
+// even when a handler of that exchange made the request. An exception from a handler ends its
+// exchange without further events and goes on to the program's error report (or to the caller of
+// Disconnect() outside the events). No time limit is set on an exchange.
 
 #include <QObject>
 #include <cstdint>
@@ -33,6 +35,11 @@
 #include <string>
 
 namespace platform {
+
+// Generous beside a feed answer of a few kilobytes, and small enough that reading, saving and
+// parsing an answer up to the limit stays a matter of a fraction of a second.
+inline constexpr std::uint32_t http_header_limit = 1024 * 1024;
+inline constexpr std::uint64_t http_body_limit = 2 * 1024 * 1024;
 
 // The connection of one exchange, as the handlers see it. It stays valid until the next
 // SendRequest() and the end of the event that was running then.
@@ -45,6 +52,10 @@ public:
     // that called this has returned, in the same dispatch, or before this returns when no
     // handler of the client is running. Nothing happens for an exchange already ended.
     virtual void Disconnect() = 0;
+
+    // The client refused the answer of this connection: what its body blocks brought, if any,
+    // is not an answer.
+    virtual bool AnswerRefused() const = 0;
 
 protected:
     TLSocket() = default;

@@ -1,23 +1,24 @@
 #pragma once
 
-// The XML reader: a document parsed from a file on Qt's DOM, with the reader's encoding rule
-// (xml_encoding.hpp). Text of white space only between tags makes no node; comments, CDATA
-// sections and processing instructions are nodes; character references and entities are
-// resolved; names are taken as written, without namespace processing.
+// The XML reader: a document parsed from a file into a small tree of our own, read by Qt's
+// stream reader within the bounds of xml_bounds.hpp and with the reader's encoding rule
+// (xml_encoding.hpp). Qt's DOM is not used: it drops text made only of no-break or other Unicode
+// spaces, and its time grows with the square of the nesting depth. Text of white space only
+// (blanks, tabs, line feeds, carriage returns) between tags makes no node; comments, CDATA
+// sections and processing instructions are nodes; character references and the predefined
+// entities are resolved; names are taken as written, without namespace processing.
 
 #include "platform/runtime_errors.hpp"
 
-#include <QDomDocument>
-#include <QDomNode>
 #include <QString>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace platform {
 
-// A file that is not a well-formed document in an accepted encoding; the message names the file
-// and where the fault lies.
+// A file that is not a well-formed document in an accepted encoding, or goes beyond the
+// reader's bounds; the message names the file and where the fault lies.
 class xml_parse_error : public runtime_error {
 public:
     xml_parse_error(const std::string& path, int line, int column, const std::string& reason);
@@ -28,6 +29,8 @@ private:
     int line_;
     int column_;
 };
+
+struct xml_tree;
 
 // A node of a document; it keeps the document's tree alive as long as it lives.
 class xml_node {
@@ -45,20 +48,26 @@ public:
 
 private:
     friend class xml_document;
-    explicit xml_node(QDomNode node) : node_(std::move(node)) {}
+    xml_node(std::shared_ptr<const xml_tree> tree, std::size_t index)
+        : tree_(std::move(tree)), index_(index) {}
 
-    QDomNode node_;
+    std::shared_ptr<const xml_tree> tree_;
+    std::size_t index_;
 };
 
+// Copies share one parsed tree, which nothing changes.
 class xml_document {
 public:
     // Reads and parses the file. Throws file_open_error or xml_parse_error.
     explicit xml_document(const std::string& path);
 
+    // Parses bytes read from the file at path, which errors name. Throws xml_parse_error.
+    xml_document(const std::string& path, std::string_view bytes);
+
     xml_node root() const;
 
 private:
-    QDomDocument document_;
+    std::shared_ptr<const xml_tree> tree_;
 };
 
 } // namespace platform

@@ -27,21 +27,57 @@ byte_order_mark mark_of(std::string_view bytes) {
 
 struct declared_encoding {
     QString name;
-    int column; // of the name, counted from 1 on the first line
+    text_position where;                // of the name
+    std::optional<text_position> again; // of a second encoding in the same declaration
 };
 
-std::optional<declared_encoding> declared_encoding_of(const QString& text) {
-    if (!text.startsWith(u"<?xml")) {
+bool is_ascii_letter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// Reads the declaration's name="value" pairs up to the first thing that is not one; in one pass,
+// whatever follows.
+std::optional<declared_encoding> declared_encoding_of(QStringView text) {
+    if (!text.startsWith(u"<?xml") || text.size() < 6 || !is_xml_space(text[5])) {
         return std::nullopt;
     }
-    static const QRegularExpression declaration(
-        QStringLiteral(R"(^<\?xml\s[^>]*?\sencoding\s*=\s*(["'])(.*?)\1)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = declaration.match(text.left(text.indexOf(u"?>")));
-    if (!match.hasMatch()) {
-        return std::nullopt;
+    const auto skip_spaces = [&](qsizetype i) {
+        while (i < text.size() && is_xml_space(text[i])) {
+            ++i;
+        }
+        return i;
+    };
+    std::optional<declared_encoding> declared;
+    qsizetype i = 5;
+    while (true) {
+        i = skip_spaces(i);
+        const qsizetype name_start = i;
+        while (i < text.size() && is_ascii_letter(text[i])) {
+            ++i;
+        }
+        const QStringView name = text.sliced(name_start, i - name_start);
+        i = skip_spaces(i);
+        if (name.isEmpty() || i == text.size() || text[i] != u'=') {
+            return declared;
+        }
+        i = skip_spaces(i + 1);
+        if (i == text.size() || (text[i] != u'"' && text[i] != u'\'')) {
+            return declared;
+        }
+        const qsizetype value_start = i + 1;
+        const qsizetype value_end = text.indexOf(text[i], value_start);
+        if (value_end < 0) {
+            return declared;
+        }
+        if (name == u"encoding") {
+            const text_position where = position_in(text, value_start);
+            if (!declared) {
+                declared = declared_encoding{
+                    text.sliced(value_start, value_end - value_start).toString(), where, {}};
+            } else if (!declared->again) {
+                declared->again = where;
+            }
+        }
+        i = value_end + 1;
     }
-    return declared_encoding{match.captured(2), static_cast<int>(match.capturedStart(2)) + 1};
 }
 
 bool names(const QString& name, const char16_t* encoding) {
@@ -59,17 +95,21 @@ bool names_latin1(const QString& name) {
                        [&](const char16_t* alias) { return names(name, alias); });
 }
 
-// Line and column of the character at index, both from 1.
 decoded_xml refused_at(const QString& text, qsizetype index, const QString& why) {
-    const QStringView before = QStringView(text).left(index);
-    const qsizetype line_start = before.lastIndexOf(u'\n') + 1;
-    return {QString(), why, static_cast<int>(before.count(u'\n')) + 1,
-            static_cast<int>(index - line_start) + 1};
+    const text_position where = position_in(text, index);
+    return {QString(), why, where.line, where.column};
 }
 
 decoded_xml refused_encoding(const declared_encoding& declared) {
-    return {QString(), QStringLiteral("unsupported encoding \"%1\"").arg(declared.name), 1,
-            declared.column};
+    return {QString(), QStringLiteral("unsupported encoding \"%1\"").arg(declared.name),
+            declared.where.line, declared.where.column};
+}
+
+// A reader that takes one of the two names would read the bytes in another encoding than the
+// one checked here.
+decoded_xml refused_second_encoding(const declared_encoding& declared) {
+    return {QString(), QStringLiteral("encoding declared twice"), declared.again->line,
+            declared.again->column};
 }
 
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence (no overlong
@@ -128,6 +168,9 @@ decoded_xml decode_utf16(std::string_view bytes, byte_order_mark mark) {
         }
     }
     if (const auto declared = declared_encoding_of(text)) {
+        if (declared->again) {
+            return refused_second_encoding(*declared);
+        }
         const bool matches = names(declared->name, u"UTF-16") ||
                              names(declared->name, little_endian ? u"UTF-16LE" : u"UTF-16BE");
         if (!matches) {
@@ -138,6 +181,14 @@ decoded_xml decode_utf16(std::string_view bytes, byte_order_mark mark) {
 }
 
 } // namespace
+
+bool is_xml_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+text_position position_in(QStringView text, qsizetype index) {
+    const QStringView before = text.left(index);
+    const qsizetype line_start = before.lastIndexOf(u'\n') + 1;
+    return {static_cast<int>(before.count(u'\n')) + 1, static_cast<int>(index - line_start) + 1};
+}
 
 decoded_xml decode_xml(std::string_view bytes) {
     const byte_order_mark mark = mark_of(bytes);
@@ -152,6 +203,9 @@ decoded_xml decode_xml(std::string_view bytes) {
     const auto declared =
         declared_encoding_of(QString::fromLatin1(head.data(), static_cast<qsizetype>(head.size())));
     const auto size = static_cast<qsizetype>(content.size());
+    if (declared && declared->again) {
+        return refused_second_encoding(*declared);
+    }
     if (declared && !names(declared->name, u"UTF-8")) {
         if (mark == byte_order_mark::none && names_latin1(declared->name)) {
             return {QString::fromLatin1(content.data(), size), QString(), 0, 0};

@@ -2,10 +2,11 @@
 
 // The encoding rule of the XML reader: UTF-8 by default, UTF-16 in either byte order by its
 // byte-order mark, ISO-8859-1 when the declaration names it (under any of its registered
-// aliases, in any letter case). A document that declares any other encoding, or whose bytes
-// are not valid in its encoding, is refused.
+// aliases, in any letter case). A document that declares any other encoding, names the encoding
+// twice in its declaration, or whose bytes are not valid in its encoding, is refused.
 
 #include <QString>
+#include <QStringView>
 #include <string_view>
 
 namespace platform {
@@ -18,5 +19,16 @@ struct decoded_xml {
 };
 
 decoded_xml decode_xml(std::string_view bytes);
+
+// Line and column of the character at index, both counted from 1, as the reader's errors give
+// them.
+struct text_position {
+    int line;
+    int column;
+};
+text_position position_in(QStringView text, qsizetype index);
+
+// XML's white space: blank, tab, line feed and carriage return, and nothing else.
+bool is_xml_space(QChar c);
 
 } // namespace platform

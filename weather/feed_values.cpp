@@ -1,22 +1,60 @@
 // The observation record filled from the saved feed answer, one element lookup at a time.
 
+#include "platform/file_bytes.hpp"
 #include "platform/locale_text.hpp"
 #include "platform/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace skyfeed {
 
 namespace {
 
+// Within one fill, every lookup still reads the file, but parses it again only when its bytes
+// differ from those parsed last: the same bytes give the same document, so the values and the
+// errors are those of a parse at every lookup. Released when the fill ends, also on failure.
+struct parsed_file {
+    std::string path;
+    std::string bytes;
+    platform::xml_document document;
+};
+bool filling = false;
+std::optional<parsed_file> parsed_in_this_fill;
+
+class fill_scope {
+public:
+    fill_scope() { filling = true; }
+    ~fill_scope() {
+        filling = false;
+        parsed_in_this_fill.reset();
+    }
+    fill_scope(const fill_scope&) = delete;
+    fill_scope& operator=(const fill_scope&) = delete;
+};
+
+platform::xml_document document_of(const std::string& path) {
+    std::string bytes = platform::read_file_bytes(path);
+    if (!filling) {
+        return platform::xml_document(path, bytes);
+    }
+    if (parsed_in_this_fill && parsed_in_this_fill->path == path &&
+        parsed_in_this_fill->bytes == bytes) {
+        return parsed_in_this_fill->document;
+    }
+    platform::xml_document document(path, bytes);
+    parsed_in_this_fill = parsed_file{path, std::move(bytes), document};
+    return document;
+}
+
 // DOC holds the parsed file while one lookup runs and is empty again when it ends, failed
 // lookups included.
 class lookup_document {
 public:
     explicit lookup_document(const std::string& path) {
-        DOC = std::make_unique<platform::xml_document>(path);
+        DOC = std::make_unique<platform::xml_document>(document_of(path));
     }
     ~lookup_document() { DOC.reset(); }
     lookup_document(const lookup_document&) = delete;
@@ -46,6 +84,7 @@ std::string TForm1::GET_GENERIQUE_3(std::string NAM, std::string P1, std::string
 // The order of the lookups decides which missing element stops a fill first; each field is
 // written as soon as its own lookup succeeds.
 void TForm1::ASSIGNE_METEO(std::string NAM) {
+    const fill_scope fill;
     TConditionMeteo& meteo = CONDMETEO;
     meteo.RIRARAV_DU_SOLEIL.TEXTE = GET_GENERIQUE_3(NAM, "dayf", "day", "suns");
     meteo.RIRARAV_DU_SOLEIL.LLABEL = "Rirarav Du Soleil ";

@@ -55,10 +55,11 @@ void TForm1::HTTPClientDoneInput(platform::TLHTTPClientSocket* ASOCKET) {
     show_status(BarStatus, "Fini.");
 }
 
-void TForm1::HTTPClientDisconnect(platform::TLSocket* /*ASOCKET*/) {
+void TForm1::HTTPClientDisconnect(platform::TLSocket* ASOCKET) {
     // An exchange that brought no body of its own has nothing to save: saving the memo would
-    // show the previous answer again as if it had just come.
-    if (!exchange_had_input_) {
+    // show the previous answer again as if it had just come. Nor has one whose answer the client
+    // refused after some of its body (one beyond the size limit, for instance).
+    if (!exchange_had_input_ || (ASOCKET != nullptr && ASOCKET->AnswerRefused())) {
         if (!exchange_error_shown_) {
             show_status(BarStatus, "Aucune réponse exploitable de " + feed_host() + " Erreur...");
         }

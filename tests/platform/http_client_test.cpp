@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -42,7 +43,7 @@ public:
             note("done", socket);
         };
         client.OnDisconnect = [this](TLSocket* socket) {
-            note("disconnect", socket);
+            note(socket->AnswerRefused() ? "disconnect (refused)" : "disconnect", socket);
         };
         client.OnError = [this](const std::string& message, TLSocket* socket) {
             note("error " + message, socket);
@@ -147,20 +148,61 @@ const answer_case answer_cases[] = {
     {"ClosedInsideAChunk",
      {{ok_chunked + "a\r\nhello"}, true},
      {"headers 200 OK", "input[hello]", "disconnect"}},
-    {"UnreadableStatusLine", {{"garbage\r\n\r\n"}}, {"disconnect"}},
-    {"VersionAboveOneOne", {{"HTTP/1.2 200 OK\r\nContent-Length: 0\r\n\r\n"}}, {"disconnect"}},
-    {"VersionTwo", {{"HTTP/2.0 200 OK\r\nContent-Length: 0\r\n\r\n"}}, {"disconnect"}},
-    {"InterimStatus", {{"HTTP/1.1 100 Continue\r\n\r\n"}}, {"disconnect"}},
-    {"UnreadableHeader", {{"HTTP/1.1 200 OK\r\nno colon here\r\n\r\n"}}, {"disconnect"}},
+    {"UnreadableStatusLine", {{"garbage\r\n\r\n"}}, {"disconnect (refused)"}},
+    {"VersionAboveOneOne",
+     {{"HTTP/1.2 200 OK\r\nContent-Length: 0\r\n\r\n"}},
+     {"disconnect (refused)"}},
+    {"VersionTwo", {{"HTTP/2.0 200 OK\r\nContent-Length: 0\r\n\r\n"}}, {"disconnect (refused)"}},
+    {"InterimStatus", {{"HTTP/1.1 100 Continue\r\n\r\n"}}, {"disconnect (refused)"}},
+    {"UnreadableHeader", {{"HTTP/1.1 200 OK\r\nno colon here\r\n\r\n"}}, {"disconnect (refused)"}},
     {"ForeignTransferCoding",
      {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nzzzz"}},
-     {"headers 200 OK", "disconnect"}},
+     {"headers 200 OK", "disconnect (refused)"}},
     {"ForeignCodingBeforeChunked",
      {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n4\r\nzzzz\r\n0\r\n\r\n"}},
-     {"headers 200 OK", "disconnect"}},
+     {"headers 200 OK", "disconnect (refused)"}},
     {"BrokenChunkFraming",
      {{ok_chunked + "5\r\nhelloXX\r\n"}},
-     {"headers 200 OK", "input[hello]", "disconnect"}},
+     {"headers 200 OK", "input[hello]", "disconnect (refused)"}},
+    {"LongHeaderLine",
+     {{"HTTP/1.1 200 OK\r\nX-Long: " + std::string(100000, 'x') + "\r\n" + ok_length_5.substr(17) +
+       "hello"}},
+     {"headers 200 OK", "input[hello]", "done", "disconnect"}},
+    {"ThousandHeaders",
+     {{"HTTP/1.1 200 OK\r\n" +
+       [] {
+           std::string fields;
+           for (int i = 0; i < 1000; ++i) {
+               fields += "X-Field-" + std::to_string(i) + ": value\r\n";
+           }
+           return fields;
+       }() +
+       ok_length_5.substr(17) + "hello"}},
+     {"headers 200 OK", "input[hello]", "done", "disconnect"}},
+    {"LongReasonPhrase",
+     {{"HTTP/1.1 200 " + std::string(20000, 'r') + ok_length_5.substr(15) + "hello"}},
+     {"headers 200 " + std::string(20000, 'r'), "input[hello]", "done", "disconnect"}},
+    {"HeaderBlockBeyondTheLimit",
+     {{"HTTP/1.1 200 OK\r\nX-Long: " + std::string(http_header_limit, 'x') + "\r\n" +
+       ok_length_5.substr(17) + "hello"}},
+     {"disconnect (refused)"}},
+    {"EmptyTransferCoding",
+     {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: \r\n\r\n5\r\nhello\r\n0\r\n\r\n"}, true},
+     {"headers 200 OK", "disconnect (refused)"}},
+    {"UnknownTransferCoding",
+     {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: x-unknown\r\n\r\nhello"}, true},
+     {"headers 200 OK", "disconnect (refused)"}},
+    {"UnreadableTransferCoding",
+     {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: \"chunked\"\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}, true},
+     {"headers 200 OK", "disconnect (refused)"}},
+    {"ChunkedTwice",
+     {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"},
+      true},
+     {"headers 200 OK", "disconnect (refused)"}},
+    {"LengthBeyondTheBodyLimit",
+     {{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(http_body_limit + 1) +
+       "\r\n\r\nhello"}},
+     {"headers 200 OK", "disconnect (refused)"}},
 };
 
 // Failures name the case rather than dump its bytes.
@@ -184,6 +226,71 @@ TEST_P(Answers, RaiseTheirEventsInOrder) {
     log.settle_on(GetParam().expected);
     EXPECT_EQ(log.events, GetParam().expected);
     EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
+}
+
+std::string chunked_body(const std::string& body) {
+    std::string text;
+    for (std::size_t at = 0; at < body.size(); at += 65536) {
+        const std::string data = body.substr(at, 65536);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx", data.size());
+        text += size + ("\r\n" + data + "\r\n");
+    }
+    return text + "0\r\n\r\n";
+}
+
+// Up to the limit a body is taken whole, however it is framed; beyond it the answer is refused
+// without a block beyond the limit.
+TEST(HttpClient, TakesBodiesUpToTheLimitAndRefusesLarger) {
+    const std::string at_limit(http_body_limit, 'b');
+    const std::string beyond(http_body_limit + 1, 'b');
+    const struct {
+        const char* what;
+        answer script;
+        bool taken;
+    } cases[] = {
+        {"length at the limit",
+         {{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(at_limit.size()) + "\r\n\r\n" +
+           at_limit}},
+         true},
+        {"chunked at the limit", {{ok_chunked + chunked_body(at_limit)}}, true},
+        {"ended by close at the limit", {{"HTTP/1.1 200 OK\r\n\r\n" + at_limit}, true}, true},
+        {"chunked beyond", {{ok_chunked + chunked_body(beyond)}, true}, false},
+        {"ended by close beyond", {{"HTTP/1.1 200 OK\r\n\r\n" + beyond}, true}, false},
+        {"ended by close, 40 MB",
+         {{"HTTP/1.1 200 OK\r\n\r\n" + std::string(40 << 20, 'b')}, true},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLHTTPClientComponent client;
+        std::size_t received = 0;
+        bool ended = false;
+        bool refused = false;
+        client.OnInput = [&](TLHTTPClientSocket*, const char*, std::int32_t size) {
+            received += static_cast<std::size_t>(size);
+            return size;
+        };
+        client.OnDoneInput = [](TLHTTPClientSocket* socket) {
+            socket->Disconnect();
+        };
+        client.OnDisconnect = [&](TLSocket* socket) {
+            ended = true;
+            refused = socket->AnswerRefused();
+        };
+        feed_server server(c.script, [&] { return received; });
+        server.set_patience(0);
+        aim(client, server.port());
+        client.SendRequest();
+        ASSERT_TRUE(wait_for([&] { return ended; }));
+        EXPECT_EQ(refused, !c.taken);
+        if (c.taken) {
+            EXPECT_EQ(received, http_body_limit);
+        } else {
+            EXPECT_LE(received, http_body_limit);
+        }
+        EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
+    }
 }
 
 TEST(HttpClient, PutsExactlyTheRequestOnTheWire) {

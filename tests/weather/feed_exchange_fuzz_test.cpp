@@ -23,10 +23,50 @@ std::string chunked(const std::vector<std::string>& chunks) {
     return text + "0\r\n\r\n";
 }
 
+std::string with_length(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// The feed document with its place name made of markup.
+std::string feed_with_place(const std::string& place) {
+    std::string feed = feed_document();
+    const std::string name = "<dnam>Paris, France</dnam>";
+    return feed.replace(feed.find(name), name.size(), "<dnam>" + place + "</dnam>");
+}
+
+std::string deep_document(int depth) {
+    return feed_with_place(repeated("<b>", depth) + "x" + repeated("</b>", depth));
+}
+
+std::string wide_document(int attributes) {
+    std::string element = "<b";
+    for (int i = 0; i < attributes; ++i) {
+        element += " a" + std::to_string(i) + "=''";
+    }
+    return feed_with_place(element + "/>");
+}
+
+std::string amplifying_document(int references) {
+    const std::string feed = feed_with_place(repeated("&p;", references));
+    return "<!DOCTYPE weather [<!ENTITY p \"" + std::string(4000, 'P') + "\">]>" +
+           feed.substr(feed.find("?>") + 2);
+}
+
 // Answers that the client takes, each in its own way; the mutations start from them.
 std::vector<std::string> seed_answers() {
     const std::string feed = feed_document();
     return {
+        with_length(deep_document(300)),
+        with_length(wide_document(100)),
+        with_length(amplifying_document(20)),
         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(feed.size()) + "\r\n\r\n" + feed,
         chunked({feed.substr(0, 400), feed.substr(400)}),
         "HTTP/1.1 200 OK\r\n\r\n" + feed,
@@ -175,7 +215,7 @@ TEST_F(FeedExchangeFuzz, RandomAndMutatedAnswersLeaveTheWindowWorking) {
     aim_at(server.port());
     count_ends();
     answer_maker make;
-    const scripted_answer good{{seed_answers().front()}};
+    const scripted_answer good{{with_length(feed_document())}};
     const std::string good_size = std::to_string(feed_document().size());
 
     for (int round = 0; round < 3000; ++round) {
@@ -206,4 +246,40 @@ TEST_F(FeedExchangeFuzz, RandomAndMutatedAnswersLeaveTheWindowWorking) {
         }
     }
     EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
+}
+
+// Documents that once killed, froze or swelled the window: each is saved, its refresh reports the
+// reader's error naming the file and changes nothing shown, and the next answer is shown again.
+TEST_F(FeedExchangeFuzz, HostileDocumentsAreReportedAndTheWindowGoesOn) {
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"90,000 deep", deep_document(90000)},
+        {"200,000 attributes", wide_document(200000)},
+        {"an entity referenced 2,500 times", amplifying_document(2500)},
+    };
+    scripted_feed_server server({}, progress());
+    server.set_patience(0);
+    aim_at(server.port());
+    count_ends();
+    for (const auto& c : cases) {
+        server.set_answer({{with_length(c.body)}});
+        after_an_earlier_exchange();
+        reported.clear();
+        ASSERT_TRUE(run_exchange("FRXX0076")) << c.what;
+        EXPECT_EQ(statuses.back(), "Fini.") << c.what;
+        ASSERT_EQ(reported.size(), 1u) << c.what;
+        EXPECT_NE(reported.front().find(folder() + "/weather.xml"), std::string::npos)
+            << reported.front();
+        EXPECT_EQ(saved_file(), c.body) << c.what;
+        EXPECT_EQ(place_shown(), earlier_place) << c.what;
+
+        server.set_answer({{with_length(feed_with_place("\xC2\xA0"))}});
+        reported.clear();
+        ASSERT_TRUE(run_exchange("FRXX0076")) << c.what;
+        EXPECT_EQ(statuses.back(), disconnected()) << c.what;
+        EXPECT_EQ(place_shown(), "\xC2\xA0") << c.what;
+        EXPECT_TRUE(reported.empty()) << c.what;
+    }
 }

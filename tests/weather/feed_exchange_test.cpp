@@ -132,6 +132,17 @@ const answer_case answer_cases[] = {
      {"Réponse: 200 OK"},
      ending::no_answer,
      std::nullopt},
+    {"EmptyTransferCoding",
+     {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: \r\n\r\n" + chunk(feed) + "0\r\n\r\n"}, true},
+     {"Réponse: 200 OK"},
+     ending::no_answer,
+     std::nullopt},
+    {"HeaderBlockOfManyKilobytes",
+     {{"HTTP/1.1 200 OK\r\nX-Padding: " + std::string(64 * 1024, 'p') + "\r\nContent-Length: " + n +
+       "\r\n\r\n" + feed}},
+     {"Réponse: 200 OK", n + "...", "Fini."},
+     ending::shown,
+     feed},
 };
 
 class FeedExchange : public feed_exchange_fixture {};
@@ -163,6 +174,30 @@ TEST_P(Answers, ShowTheirProgressAndEndAsTheyShould) {
     EXPECT_EQ(place_shown(), c.end == ending::shown ? shown_place : earlier_place);
     EXPECT_EQ(reported.size(), c.end == ending::failed ? 1u : 0u);
     EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
+}
+
+// However far it came, an answer beyond the size limit is no answer: the file and the display
+// keep the previous one.
+TEST_F(FeedExchange, AnAnswerBeyondTheSizeLimitLeavesTheFileAndTheDisplay) {
+    const std::string large = feed + std::string(platform::http_body_limit, ' ');
+    const scripted_answer answers[] = {
+        {{header_with_length("200 OK", large.size()) + large}},
+        {{ok_chunked + chunk(large.substr(0, 100000)), chunk(large.substr(100000)) + "0\r\n\r\n"}},
+        {{"HTTP/1.1 200 OK\r\n\r\n" + large.substr(0, 100000), large.substr(100000)}, true},
+    };
+    for (const scripted_answer& answer : answers) {
+        scripted_feed_server server(answer, progress());
+        server.set_patience(0);
+        aim_at(server.port());
+        after_an_earlier_exchange();
+        window->REQUEST("FRXX0076");
+        ASSERT_TRUE(wait_for([&] { return !statuses.empty() && statuses.back() == no_answer(); }));
+        EXPECT_EQ(statuses.front(), "Réponse: 200 OK");
+        EXPECT_EQ(saved_file(), earlier_file);
+        EXPECT_EQ(place_shown(), earlier_place);
+        EXPECT_TRUE(reported.empty());
+        EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
+    }
 }
 
 struct code_case {

@@ -1,3 +1,4 @@
+#include "platform/file_bytes.hpp"
 #include "platform/runtime_errors.hpp"
 #include "platform/xml_document.hpp"
 #include "tests/support/pinned_locale.hpp"
@@ -277,4 +278,98 @@ TEST_F(FeedValues, PlaceNamesArriveAsUtf8FromEveryAcceptedEncoding) {
         }
         EXPECT_EQ(DOC, nullptr) << c.file;
     }
+}
+
+namespace {
+
+std::string complete_with_place(const std::string& place) {
+    std::string text = platform::read_file_bytes(fixture("complete.xml"));
+    const std::string name = "<dnam>Paris, France</dnam>";
+    return text.replace(text.find(name), name.size(), "<dnam>" + place + "</dnam>");
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+} // namespace
+
+// Hostile answers stop the fill at its first step with the reader's error naming the file; the
+// record keeps the previous fill.
+TEST_F(FeedValues, AnAnswerBeyondTheReadersBoundsChangesNothing) {
+    TForm1::ASSIGNE_METEO(fixture("complete.xml"));
+    std::string deep;
+    for (int i = 0; i < 90000; ++i) {
+        deep += "<b>";
+    }
+    for (int i = 0; i < 90000; ++i) {
+        deep += "</b>";
+    }
+    std::string wide = "<b";
+    for (int i = 0; i < 200000; ++i) {
+        wide += " a" + std::to_string(i) + "=''";
+    }
+    std::string references;
+    for (int i = 0; i < 2500; ++i) {
+        references += "&p;";
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"90,000 deep in the place name", complete_with_place(deep)},
+        {"200,000 attributes in the place name", complete_with_place(wide + "/>")},
+        {"an entity referenced 2,500 times in the place name",
+         "<!DOCTYPE weather [<!ENTITY p \"" + std::string(4000, 'P') + "\">]>" +
+             complete_with_place(references).substr(39)},
+    };
+    for (const auto& c : cases) {
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath("weather.xml").toStdString();
+        write_file(path, c.bytes);
+        EXPECT_THAT([&] { TForm1::ASSIGNE_METEO(path); },
+                    testing::ThrowsMessage<platform::xml_parse_error>(testing::HasSubstr(path)))
+            << c.what;
+        EXPECT_EQ(fields_of(CONDMETEO), complete_answer) << c.what;
+        EXPECT_EQ(DOC, nullptr) << c.what;
+    }
+}
+
+TEST_F(FeedValues, AValueOfUnicodeSpacesIsKept) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("weather.xml").toStdString();
+    for (const std::string spaces : {"\xC2\xA0", "\xE2\x80\x83", "\xE3\x80\x80", "\xC2\x85"}) {
+        write_file(path, complete_with_place(spaces));
+        TForm1::ASSIGNE_METEO(path);
+        EXPECT_EQ(CONDMETEO.VILLE_M, spaces);
+    }
+}
+
+// One fill parses its file once, but every fill, and every lone lookup, reads the file as it
+// then is.
+TEST_F(FeedValues, EachFillReadsTheFileAsItIsThen) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("weather.xml").toStdString();
+    write_file(path, complete_with_place("Lyon, France"));
+    TForm1::ASSIGNE_METEO(path);
+    EXPECT_EQ(CONDMETEO.VILLE_M, "Lyon, France");
+
+    write_file(path, complete_with_place("Nice, France"));
+    EXPECT_EQ(TForm1::GET_GENERIQUE_2(path, "loc", "dnam"), "Nice, France");
+    TForm1::ASSIGNE_METEO(path);
+    EXPECT_EQ(CONDMETEO.VILLE_M, "Nice, France");
+
+    std::string without_vis = complete_with_place("Brest, France");
+    without_vis.erase(without_vis.find("<vis>"),
+                      without_vis.find("</vis>") + 6 - without_vis.find("<vis>"));
+    write_file(path, without_vis);
+    EXPECT_THROW(TForm1::ASSIGNE_METEO(path), platform::access_violation);
+    EXPECT_EQ(CONDMETEO.VILLE_M, "Nice, France");
+
+    write_file(path, complete_with_place("Pau, France"));
+    TForm1::ASSIGNE_METEO(path);
+    EXPECT_EQ(CONDMETEO.VILLE_M, "Pau, France");
+    EXPECT_EQ(DOC, nullptr);
 }
