@@ -1,4 +1,5 @@
 #include "weather/window_placement.hpp"
+
 #include "weather/skyfeed.hpp"
 
 #include <QGuiApplication>

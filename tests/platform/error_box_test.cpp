@@ -121,10 +121,12 @@ TEST(ErrorBox, ShowsTheMessageAsTypedAndMapsItsButtons) {
 
 TEST(ErrorBox, TellsWhileItIsUp) {
     bool up_while_asked = false;
-    error_box box([&](const std::string&) {
-        up_while_asked = error_box_is_up();
-        return error_box_answer::go_on;
-    }, [] {});
+    error_box box(
+        [&](const std::string&) {
+            up_while_asked = error_box_is_up();
+            return error_box_answer::go_on;
+        },
+        [] {});
     EXPECT_FALSE(error_box_is_up());
     box(runtime_error("failed"));
     EXPECT_TRUE(up_while_asked);
