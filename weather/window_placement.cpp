@@ -19,15 +19,15 @@ int into_range(int start, int length, int low, int high) {
 
 } // namespace
 
-QPoint position_on_screens(const QRect& frame, const QList<QRect>& screens) {
-    QPoint best = frame.topLeft();
+QPoint position_on_screens(QPoint corner, QSize size, const QList<QRect>& screens) {
+    QPoint best = corner;
     std::int64_t best_distance = std::numeric_limits<std::int64_t>::max();
     for (const QRect& screen : screens) {
         const QPoint placed(
-            into_range(frame.x(), frame.width(), screen.left(), screen.left() + screen.width()),
-            into_range(frame.y(), frame.height(), screen.top(), screen.top() + screen.height()));
-        const std::int64_t dx = placed.x() - frame.x();
-        const std::int64_t dy = placed.y() - frame.y();
+            into_range(corner.x(), size.width(), screen.left(), screen.left() + screen.width()),
+            into_range(corner.y(), size.height(), screen.top(), screen.top() + screen.height()));
+        const std::int64_t dx = std::int64_t{placed.x()} - corner.x();
+        const std::int64_t dy = std::int64_t{placed.y()} - corner.y();
         const std::int64_t distance = dx * dx + dy * dy;
         if (distance < best_distance) {
             best = placed;
@@ -43,7 +43,7 @@ void TForm1::place_wholly_on_a_screen() {
         screens.push_back(screen->availableGeometry());
     }
     // pos() is the frame's corner; the frame is known once the platform has shown the window.
-    const QPoint placed = position_on_screens(QRect(pos(), frameGeometry().size()), screens);
+    const QPoint placed = position_on_screens(pos(), frameGeometry().size(), screens);
     if (placed != pos()) {
         move(placed);
     }

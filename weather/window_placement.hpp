@@ -8,11 +8,13 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace skyfeed {
 
-// frame: the window with its frame, in screen pixels; screens: their available areas. Without
-// any screen the position is kept.
-QPoint position_on_screens(const QRect& frame, const QList<QRect>& screens);
+// corner and size: the window with its frame, in screen pixels (a corner read from a file may
+// lie anywhere in the integer range); screens: their available areas. Without any screen the
+// position is kept.
+QPoint position_on_screens(QPoint corner, QSize size, const QList<QRect>& screens);
 
 } // namespace skyfeed

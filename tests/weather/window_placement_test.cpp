@@ -16,40 +16,55 @@ TEST(WindowPlacement, KeepsAPositionThatFitsAndElseMovesTheLeastOntoTheNearestSc
     const QList<QRect> side_by_side = {wide, QRect(1920, 0, 1280, 1024)};
     const struct {
         const char* name;
-        QRect frame;
+        QPoint corner;
+        QSize size;
         QList<QRect> screens;
         QPoint expected;
     } cases[] = {
-        {"fits on the first screen", {100, 100, 600, 400}, side_by_side, {100, 100}},
-        {"fits on the second screen", {2000, 500, 600, 400}, side_by_side, {2000, 500}},
-        {"touching every edge still fits", {1320, 680, 600, 400}, {wide}, {1320, 680}},
-        {"the design position on a 1920 x 1080 screen", {1622, 454, 604, 380}, {wide}, {1316, 454}},
-        {"below the bottom edge", {100, 1000, 600, 400}, {wide}, {100, 680}},
+        {"fits on the first screen", {100, 100}, {600, 400}, side_by_side, {100, 100}},
+        {"fits on the second screen", {2000, 500}, {600, 400}, side_by_side, {2000, 500}},
+        {"touching every edge still fits", {1320, 680}, {600, 400}, {wide}, {1320, 680}},
+        {"the design position on a 1920 x 1080 screen",
+         {1622, 454},
+         {604, 380},
+         {wide},
+         {1316, 454}},
+        {"below the bottom edge", {100, 1000}, {600, 400}, {wide}, {100, 680}},
         {"across two screens: onto the one it needs the least move for",
-         {1700, 100, 600, 400},
+         {1700, 100},
+         {600, 400},
          side_by_side,
          {1920, 100}},
-        {"off every screen, left and above", {-5000, -300, 600, 400}, side_by_side, {0, 0}},
+        {"off every screen, left and above", {-5000, -300}, {600, 400}, side_by_side, {0, 0}},
         {"off every screen, far to the right and below: the nearest screen",
-         {9000, 2000, 600, 400},
+         {9000, 2000},
+         {600, 400},
          side_by_side,
          {2600, 624}},
         {"a screen left of the primary one",
-         {-1000, 100, 600, 400},
+         {-1000, 100},
+         {600, 400},
          {wide, QRect(-1280, 0, 1280, 1024)},
          {-1000, 100}},
         {"a panel takes the top of the screen",
-         {100, 0, 600, 400},
+         {100, 0},
+         {600, 400},
          {QRect(0, 30, 1920, 1050)},
          {100, 30}},
         {"larger than the screen: its top left corner on it",
-         {500, 300, 1200, 900},
+         {500, 300},
+         {1200, 900},
          {QRect(0, 0, 1024, 768)},
          {0, 0}},
-        {"no screen at all: kept", {-5000, 0, 600, 400}, {}, {-5000, 0}},
+        {"a corner at the end of the integer range",
+         {2147483647, -2147483647 - 1},
+         {600, 400},
+         {wide},
+         {1320, 0}},
+        {"no screen at all: kept", {-5000, 0}, {600, 400}, {}, {-5000, 0}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(position_on_screens(c.frame, c.screens), c.expected) << c.name;
+        EXPECT_EQ(position_on_screens(c.corner, c.size, c.screens), c.expected) << c.name;
     }
 }
 
@@ -104,6 +119,9 @@ TEST_F(WindowOnASmallScreen, StandsWhollyOnItWhereverItWouldStand) {
         {"a stored position far left",
          "[TApplication.Form1]\nForm1_Top=100\nForm1_Left=-3000\n",
          {0, 100}},
+        {"stored edges at the ends of the integer range",
+         "[TApplication.Form1]\nForm1_Top=-2147483648\nForm1_Left=2147483647\n",
+         {-1, 0}},
         {"a stored position that fits stays",
          "[TApplication.Form1]\nForm1_Top=50\nForm1_Left=100\n",
          {100, 50}},
