@@ -22,14 +22,16 @@ public:
 
 } // namespace
 
+bool error_box_is_up() { return box_is_up; }
+
 error_box_answer ask_whether_to_go_on(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     QString::fromUtf8(message));
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral("Continue abandons the action that failed. "
-                                          "End program quits at once, saving nothing."));
-    QPushButton* go_on = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    box.setInformativeText(QStringLiteral("Continuer abandonne l’action qui a échoué. Quitter le "
+                                          "programme le ferme aussitôt, sans rien enregistrer."));
+    QPushButton* go_on = box.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quitter le programme"), QMessageBox::DestructiveRole);
     box.setDefaultButton(go_on);
     box.setEscapeButton(go_on);
     box.exec();

@@ -28,6 +28,7 @@ void TForm1::setVisible(bool visible) {
     if (visible && !shown_before_) {
         shown_before_ = true;
         IniPropStorage.Restore();
+        place_wholly_on_a_screen();
     }
     QMainWindow::setVisible(visible);
 }

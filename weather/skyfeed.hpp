@@ -107,7 +107,8 @@ public:
     // Keeps the memorised code and the window's position in "meteo.ini" between runs.
     platform::TIniPropStorage IniPropStorage{"TApplication.Form1"};
 
-    // The first show reads "meteo.ini"; activation and close reach their handlers.
+    // The first show reads "meteo.ini" and puts the window on a screen; activation and close
+    // reach their handlers.
     void setVisible(bool visible) override;
 
 protected:
@@ -124,6 +125,14 @@ private:
     bool shown_before_ = false;
     // The empty place list is reported at one activation, not at each.
     bool empty_place_list_reported_ = false;
+    // Wholly on a screen: at the first show, and again once the frame around it is known.
+    void place_wholly_on_a_screen();
+    bool placed_in_its_frame_ = false;
+    void watch_focus_for_error_boxes();
+    void window_activated();
+    void window_deactivated();
+    // The window lost the focus to the program's error box, which gives it back when it closes.
+    bool focus_lent_to_error_box_ = false;
 };
 
 } // namespace skyfeed

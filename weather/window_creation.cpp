@@ -26,8 +26,10 @@ void fit_to_client_area(QMainWindow& window) {
 }
 
 QAction* new_menu_item(QObject* owner, const std::string& caption) {
-    auto* item = new QAction(menu_caption(caption), owner);
-    item->setSeparator(caption == "-");
+    // A separator is a line only: a style may draw the text of a separator action beside it.
+    const bool separator = caption == "-";
+    auto* item = new QAction(separator ? QString() : menu_caption(caption), owner);
+    item->setSeparator(separator);
     // Every item of "Villes" is in group 1; none is a check or radio item.
     item->setProperty("group_index", 1);
     return item;
@@ -42,6 +44,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // The form's place on the screen: uic applies only its size.
     move(1622, 454);
     add_stored_properties();
+    watch_focus_for_error_boxes();
     connect(Button1, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { Button1Click(Button1); }); });
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,

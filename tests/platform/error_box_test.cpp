@@ -78,19 +78,26 @@ TEST(ErrorBox, ShowsTheMessageAsTypedAndMapsItsButtons) {
         error_box_answer answer;
     };
     const example examples[] = {
-        {"Continue", error_box_answer::go_on},
-        {"End program", error_box_answer::end_program},
+        {"Continuer", error_box_answer::go_on},
+        {"Quitter le programme", error_box_answer::end_program},
         {nullptr, error_box_answer::go_on},
     };
     const std::string message = "Cannot open <b>villes.ini</b> & go";
     for (const example& e : examples) {
         QString shown;
         Qt::TextFormat format = Qt::AutoText;
+        QString explanation;
+        QStringList buttons;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             shown = box->text();
             format = box->textFormat();
+            explanation = box->informativeText();
+            for (const QAbstractButton* button : box->buttons()) {
+                buttons.push_back(button->text());
+            }
+            buttons.sort();
             if (e.press == nullptr) {
                 QTest::keyClick(box, Qt::Key_Escape);
                 return;
@@ -102,9 +109,28 @@ TEST(ErrorBox, ShowsTheMessageAsTypedAndMapsItsButtons) {
             }
         });
         EXPECT_EQ(ask_whether_to_go_on(message), e.answer) << (e.press ? e.press : "Escape");
+        // The exception's own message as it is; the box's own texts in French.
         EXPECT_EQ(shown.toStdString(), message);
         EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(explanation.toStdString(),
+                  "Continuer abandonne l’action qui a échoué. Quitter le programme le ferme "
+                  "aussitôt, sans rien enregistrer.");
+        EXPECT_EQ(buttons, QStringList({"Continuer", "Quitter le programme"}));
     }
+}
+
+TEST(ErrorBox, TellsWhileItIsUp) {
+    bool up_while_asked = false;
+    error_box box(
+        [&](const std::string&) {
+            up_while_asked = error_box_is_up();
+            return error_box_answer::go_on;
+        },
+        [] {});
+    EXPECT_FALSE(error_box_is_up());
+    box(runtime_error("failed"));
+    EXPECT_TRUE(up_while_asked);
+    EXPECT_FALSE(error_box_is_up());
 }
 
 TEST(ErrorBoxDeathTest, EndingTheProgramRunsNoExitHandling) {

@@ -1,76 +1,60 @@
+#include "platform/case_insensitive_text.hpp"
 #include "platform/string_list.hpp"
 #include "tests/support/pinned_locale.hpp"
+#include "tests/weather/shipped_translations.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 using skyfeed::TForm1;
 using skyfeed::TRADUCTIONS;
 
-// The dictionary that the build lays beside the program.
-TEST(ShippedDictionary, TranslatesTheFeedsUsualTexts) {
-    const pinned_locale locale("C.UTF-8");
-    TRADUCTIONS = std::make_unique<platform::string_list>();
-    TRADUCTIONS->load_from_file(SHIPPED_DICTIONARY);
-    const struct {
-        const char* english;
-        const char* french;
-    } cases[] = {
-        {"Sunny", "Ensoleillé"},
-        {"Mostly Sunny", "Plutôt ensoleillé"},
-        {"Partly Sunny", "Partiellement ensoleillé"},
-        {"Partly Cloudy", "Partiellement nuageux"},
-        {"Mostly Cloudy", "Plutôt nuageux"},
-        {"Cloudy", "Nuageux"},
-        {"Fair", "Beau temps"},
-        {"Clear", "Ciel dégagé"},
-        {"Mostly Clear", "Ciel plutôt dégagé"},
-        {"Light Rain", "Pluie faible"},
-        {"Heavy Rain", "Forte pluie"},
-        {"Rain", "Pluie"},
-        {"Showers", "Averses"},
-        {"Scattered Showers", "Averses éparses"},
-        {"Isolated Showers", "Averses isolées"},
-        {"Rain Shower", "Averse de pluie"},
-        {"Light Rain Shower", "Faible averse de pluie"},
-        {"Drizzle", "Bruine"},
-        {"Light Drizzle", "Bruine faible"},
-        {"Freezing Drizzle", "Bruine verglaçante"},
-        {"Isolated T-Storms", "Orages isolés"},
-        {"Scattered T-Storms", "Orages épars"},
-        {"Scattered Thunderstorms", "Orages épars"},
-        {"T-Storms", "Orages"},
-        {"T-Storm", "Orage"},
-        {"Thunder", "Tonnerre"},
-        {"Light Snow", "Neige faible"},
-        {"Snow", "Neige"},
-        {"Heavy Snow", "Fortes chutes de neige"},
-        {"Blowing Snow", "Chasse-neige"},
-        {"Snow Showers", "Averses de neige"},
-        {"Scattered Snow Showers", "Averses de neige éparses"},
-        {"Flurries", "Quelques flocons"},
-        {"Rain / Snow", "Pluie et neige"},
-        {"Rain and Snow", "Pluie et neige"},
-        {"Wintry Mix", "Pluie et neige mêlées"},
-        {"Freezing Rain", "Pluie verglaçante"},
-        {"Sleet", "Grésil"},
-        {"Hail", "Grêle"},
-        {"Fog", "Brouillard"},
-        {"Haze", "Brume sèche"},
-        {"Mist", "Brume"},
-        {"Smoke", "Fumée"},
-        {"Dust", "Poussière"},
-        {"Windy", "Venteux"},
-        {"Partly Cloudy and Windy", "Partiellement nuageux et venteux"},
-        {"Mostly Cloudy and Windy", "Plutôt nuageux et venteux"},
-        {"rising", "En hausse"},
-        {"falling", "En baisse"},
-        {"steady", "Stable"},
-        {"RISING", "En hausse"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TForm1::TRADUIRE(c.english), c.french) << c.english;
+namespace {
+
+class ShippedDictionary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TRADUCTIONS = std::make_unique<platform::string_list>();
+        TRADUCTIONS->load_from_file(SHIPPED_DICTIONARY);
     }
-    TRADUCTIONS.reset();
+    void TearDown() override { TRADUCTIONS.reset(); }
+
+    const pinned_locale locale_{"C.UTF-8"};
+};
+
+bool contains_ignoring_case(const std::string& text, const std::string& part) {
+    return platform::replace_all_ignoring_case(text, part, std::string()) != text;
+}
+
+} // namespace
+
+// The dictionary that the build lays beside the program.
+TEST_F(ShippedDictionary, TranslatesTheFeedsTexts) {
+    for (const shipped_translation& t : shipped_translations) {
+        EXPECT_EQ(TForm1::TRADUIRE(t.english), t.french) << t.english;
+    }
+}
+
+// Rules match inside longer texts and apply in file order: a rule whose English text lies
+// inside a later rule's would take that text away from it, and a rule whose French holds a
+// later rule's English would see its French translated again ("Heavy Thunderstorm" once came
+// out as "Heavy tonnerrestorm").
+TEST_F(ShippedDictionary, PutsLongerTextsFirstAndTranslatesNothingTwice) {
+    const int count = TRADUCTIONS->count();
+    ASSERT_GT(count, 100);
+    for (int i = 0; i < count; ++i) {
+        const std::string english = TRADUCTIONS->name(i);
+        const std::string french = TRADUCTIONS->value(english);
+        ASSERT_FALSE(english.empty()) << "line " << i + 1;
+        for (int later = i + 1; later < count; ++later) {
+            const std::string other = TRADUCTIONS->name(later);
+            EXPECT_FALSE(contains_ignoring_case(other, english))
+                << "line " << i + 1 << " \"" << english << "\" comes before the longer \"" << other
+                << "\"";
+            EXPECT_FALSE(contains_ignoring_case(french, other))
+                << "line " << i + 1 << " \"" << french << "\" holds \"" << other << "\"";
+        }
+    }
 }

@@ -39,15 +39,15 @@ TEST_F(Memorisation, AStartRequestsTheStoredCodeOrTheFirstLinesAtItsPosition) {
         {"stored code and position",
          "[TApplication.Form1]\nEdit1_Text=FRXX0017\nForm1_Top=80\nForm1_Left=120\n",
          {{120, 80}, {"FRXX0017"}, "Brest, France"}},
-        {"names in any case, blanks around",
+        {"names in any case, blanks around; a top above the screen brought onto it",
          "  [tapplication.FORM1]  \n  edit1_text  =  FRXX0055  \nform1_top=-40\n",
-         {{1622, -40}, {"FRXX0055"}, "Lyon, France"}},
+         {{1622, 0}, {"FRXX0055"}, "Lyon, France"}},
         {"a code of blanks is no code",
          "[TApplication.Form1]\nEdit1_Text=   \t \nForm1_Left=7\n",
          {{7, 454}, {"FRXX0076"}, "Paris, France"}},
-        {"top that is not a number, left off the screen",
+        {"top that is not a number, left off the screen and brought onto it",
          "[TApplication.Form1]\nForm1_Top=abc\nForm1_Left=-5000\n",
-         {{-5000, 0}, {"FRXX0076"}, "Paris, France"}},
+         {{0, 0}, {"FRXX0076"}, "Paris, France"}},
         {"a code no line holds any more",
          "[TApplication.Form1]\nEdit1_Text=FRXX0073\n",
          {{1622, 454}, {"FRXX0073"}, "Nice, France"}},
@@ -231,11 +231,11 @@ TEST_F(Memorisation, AMemorisedPlaceIsTheNextRunsPlaceAndPosition) {
     QTest::mouseClick(window->Button1, Qt::LeftButton);
     // Activations after memorising keep the memorised code.
     expect_answer([this] { activate_again(); });
-    window->move(-30, 200);
+    window->move(30, 200);
     window->close();
 
     start();
-    EXPECT_EQ(window->pos(), QPoint(-30, 200));
+    EXPECT_EQ(window->pos(), QPoint(30, 200));
     EXPECT_EQ(window->Label1->text(), "Lyon, France");
     EXPECT_EQ(requested(),
               (std::vector<std::string>{"FRXX0076", "FRXX0055", "FRXX0055", "FRXX0055"}));

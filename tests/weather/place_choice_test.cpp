@@ -70,17 +70,18 @@ TEST_F(PlaceChoice, RenamingAPlaceItem) {
         std::vector<std::string> items;
         std::string error;
     };
-    const std::vector<std::string> as_built = {"Paris#1", "[Lyon#2]", "-#", "Quitter#"};
+    // The separator is a line without text.
+    const std::vector<std::string> as_built = {"Paris#1", "[Lyon#2]", "#", "Quitter#"};
     const example examples[] = {
         {"the item of the index takes the entry's name and shows",
          2,
          "A=1\nLille=2\n",
-         {"Paris#1", "Lille#2", "-#", "Quitter#"},
+         {"Paris#1", "Lille#2", "#", "Quitter#"},
          ""},
         {"names are taken as they are",
          1,
          " Saint-Malo =x\n",
-         {" Saint-Malo #1", "[Lyon#2]", "-#", "Quitter#"},
+         {" Saint-Malo #1", "[Lyon#2]", "#", "Quitter#"},
          ""},
         {"an empty name changes nothing", 2, "A=1\n=2\n", as_built, ""},
         {"a line without name changes nothing", 2, "A=1\nLille\n", as_built, ""},

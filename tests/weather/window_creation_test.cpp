@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 
 class WindowCreation : public program_folder_fixture {};
 
-// Each item of "Villes" as "caption#tag", a separator as "---#tag"; no tag shows as "#".
+// Each item of "Villes" as "caption#tag", a separator (a line only) as "---#tag"; no tag shows
+// as "#".
 std::vector<std::string> place_menu(const TForm1& window) {
     std::vector<std::string> items;
     const QMenuBar* bar = qobject_cast<QMenuBar*>(window.menuWidget());
@@ -28,7 +30,9 @@ std::vector<std::string> place_menu(const TForm1& window) {
         for (const QAction* item : entry->menu()->actions()) {
             const std::string tag =
                 item->data().isValid() ? item->data().toString().toStdString() : std::string();
-            items.push_back((item->isSeparator() ? "---" : item->text().toStdString()) + "#" + tag);
+            // A separator shows as "---" followed by any text it would draw beside its line.
+            items.push_back((item->isSeparator() ? "---" : "") + item->text().toStdString() + "#" +
+                            tag);
         }
     }
     return items;
@@ -99,9 +103,10 @@ TEST_F(WindowCreation, WithoutThePlaceListTheWindowIsShownWithWhatExists) {
 TEST_F(WindowCreation, HoldsItsRunTimeObjectsAndKeepsItsClientAreaFixed) {
     write("villes.ini", "Paris=FRXX0076\n");
     TForm1 window;
+    // The design position; showing it on this small screen moves it onto the screen.
+    EXPECT_EQ(window.pos(), QPoint(1622, 454));
     window.show();
     EXPECT_EQ(FORM1, &window);
-    EXPECT_EQ(window.pos(), QPoint(1622, 454));
 
     // The client area (below the menu bar, the status bar included) is 600 x 350, and fixed.
     const QWidget* bar = window.menuWidget();
@@ -111,6 +116,11 @@ TEST_F(WindowCreation, HoldsItsRunTimeObjectsAndKeepsItsClientAreaFixed) {
     EXPECT_EQ(window.height() - bar->height(), 350);
     EXPECT_EQ(window.centralWidget()->y(), bar->height());
     EXPECT_EQ(window.BarStatus->geometry(), QRect(0, bar->height() + 329, 600, 21));
+    // A window that cannot be resized shows no size grip.
+    EXPECT_FALSE(window.BarStatus->isSizeGripEnabled());
+    for (const QSizeGrip* grip : window.findChildren<QSizeGrip*>()) {
+        EXPECT_FALSE(grip->isVisible());
+    }
 
     ASSERT_NE(MEMOHTML, nullptr);
     EXPECT_EQ(MEMOHTML->parent(), &window);
