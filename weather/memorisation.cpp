@@ -9,6 +9,8 @@
 #include "weather/skyfeed.hpp"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <limits>
 
 namespace skyfeed {
 
@@ -16,10 +18,14 @@ void TForm1::add_stored_properties() {
     IniPropStorage.add_text_property(
         "Edit1_Text", [this] { return Edit1->text().toStdString(); },
         [this](const std::string& text) { Edit1->setText(QString::fromStdString(text)); });
+    // A stored edge near the top of the integer range would put the far edge beyond it; the
+    // window is brought onto a screen right after, so the nearest representable place will do.
     IniPropStorage.add_integer_property(
-        "Form1_Top", [this] { return y(); }, [this](int top) { move(x(), top); });
+        "Form1_Top", [this] { return y(); },
+        [this](int top) { move(x(), std::min(top, std::numeric_limits<int>::max() - height())); });
     IniPropStorage.add_integer_property(
-        "Form1_Left", [this] { return x(); }, [this](int left) { move(left, y()); });
+        "Form1_Left", [this] { return x(); },
+        [this](int left) { move(std::min(left, std::numeric_limits<int>::max() - width()), y()); });
 }
 
 // Before the platform window exists, so that the stored edges are taken as the window's own
