@@ -17,14 +17,21 @@ QString place_file_path() {
 
 bool place_file_exists() { return QFileInfo(place_file_path()).isFile(); }
 
-void read_place_file(const std::function<void(const QString&)>& add) {
-    platform::text_file_reader file(place_file_path());
-    QString line;
-    while (file.read_line(line)) {
-        if (!platform::trim_controls_and_blanks(line).isEmpty()) {
-            add(line);
+void read_place_file(const std::function<void(QStringList)>& add) {
+    QStringList lines;
+    try {
+        platform::text_file_reader file(place_file_path());
+        QString line;
+        while (file.read_line(line)) {
+            if (!platform::trim_controls_and_blanks(line).isEmpty()) {
+                lines.append(line);
+            }
         }
+    } catch (...) {
+        add(std::move(lines));
+        throw;
     }
+    add(std::move(lines));
 }
 
 void write_place_file(const QStringList& entries) {

@@ -85,9 +85,8 @@ void TForm1::Charge_Villes() {
     if (!calculator::place_file_exists()) {
         return;
     }
-    ville->clear();
     calculator::read_place_file(
-        [this](const QString& line) { platform::add_sorted(*ville, line); });
+        [this](QStringList lines) { platform::fill_sorted(*ville, std::move(lines)); });
 }
 
 void TForm1::villeChange(QObject* /*Sender*/) {

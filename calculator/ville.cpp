@@ -69,9 +69,8 @@ void TForm3::FormShow(QObject* /*Sender*/) {
     if (!calculator::place_file_exists()) {
         return;
     }
-    liste->clear();
     calculator::read_place_file(
-        [this](const QString& line) { platform::add_sorted(*liste, line); });
+        [this](QStringList lines) { platform::fill_sorted(*liste, std::move(lines)); });
 }
 
 void TForm3::FormClose(QObject* /*Sender*/) {
