@@ -44,6 +44,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     client_area->setFixedSize(612, 394);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Sized now: sizing it while it is shown would place its client area, not its frame, there.
+    layout()->activate();
     move(238, 112);
     platform::size_labels_to_text(*this);
 
