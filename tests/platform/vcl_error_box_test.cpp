@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -24,6 +25,28 @@ TEST(VclErrorBox, ShowsTheMessageWithAFullStopUnderTheApplicationTitle) {
         box->button(QMessageBox::Ok)->click();
     });
     show_vcl_error_box(u"Accès au fichier refusé"_qs);
+    QCoreApplication::setApplicationName(previous_name);
+    EXPECT_TRUE(seen);
+}
+
+// The caption, in the bold of title bars, fits with room to spare for the bar's icon and
+// buttons, also when the message is much shorter than the caption.
+TEST(VclErrorBox, IsWideEnoughForItsCaption) {
+    const QString previous_name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QFontMetrics caption(bold);
+        EXPECT_GE(box->width(),
+                  caption.horizontalAdvance(box->windowTitle()) + 4 * caption.height());
+        box->button(QMessageBox::Ok)->click();
+    });
+    show_vcl_error_box(u"Disque plein"_qs);
     QCoreApplication::setApplicationName(previous_name);
     EXPECT_TRUE(seen);
 }
