@@ -12,10 +12,16 @@
 #include "platform/text_trim.hpp"
 #include "suntime/UHeureSoleil.hpp"
 
+#include <QIcon>
 #include <QLayout>
+#include <QPixmap>
 #include <QShowEvent>
 #include <array>
 #include <utility>
+
+// The window's icon as XPM source: made straight from it, the picture costs no image reader,
+// which would load every image format plug-in to recognise it.
+#include "calculator/images/sun_icon.xpm"
 
 namespace rirarav_soleil {
 
@@ -39,6 +45,7 @@ QString cut(const QString& text, qsizetype start, qsizetype count) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
+    setWindowIcon(QPixmap(sun_icon));
     // A single fixed border: the system menu and the close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
