@@ -32,6 +32,9 @@ public:
         }
         environment_ = QProcessEnvironment::systemEnvironment();
         environment_.insert("DISPLAY", QStringLiteral(":%1").arg(display));
+        // The tests' own offscreen platform must not reach the programs started on the display.
+        environment_.remove("QT_QPA_PLATFORM");
+        environment_.remove("WAYLAND_DISPLAY");
         manager_.setProcessEnvironment(environment_);
         manager_.start("openbox", {});
         available_ = manager_.waitForStarted() && window_manager_runs();
@@ -54,7 +57,7 @@ public:
 
     bool available() const { return available_; }
 
-    // The system environment with DISPLAY naming this display.
+    // The system environment with DISPLAY naming this display, for X programs.
     QProcessEnvironment environment() const { return environment_; }
 
     // What an X tool prints about the display, or an empty text when it fails.
