@@ -22,19 +22,7 @@ TEST(LongTimeFormat, ShowsTheTimeOfDayInTheSettingsFormat) {
         {us_settings(), encode_time(16, 56, 0, 0), "4:56:00 PM"},
         {QLocale(QLocale::German, QLocale::Germany), encode_time(6, 45, 0, 0), "06:45:00"},
         {QLocale(QLocale::Chinese, QLocale::China), encode_time(8, 4, 0, 0), "08:04:00"},
-    };
-    for (const auto& [settings, value, text] : cases) {
-        scoped_locale pinned(settings);
-        EXPECT_EQ(long_time_text(value), text) << settings.name().toStdString();
-    }
-}
-
-TEST(LongTimeFormat, LeavesNoTraceOfTheZoneWhereItStoodInBracketsOrAfterAComma) {
-    const struct {
-        QLocale settings;
-        TDateTime value;
-        QString text;
-    } cases[] = {
+        // Where the zone stood in brackets or after a comma, they go with it.
         {QLocale(QLocale::Chinese, QLocale::Taiwan), encode_time(7, 42, 0, 0), u"上午7:42:00"_qs},
         {QLocale(QLocale::Cantonese, QLocale::HongKong), encode_time(7, 42, 0, 0),
          u"上午7:42:00"_qs},
