@@ -42,7 +42,7 @@ std::optional<QPoint> frame_corner(const virtual_display& display, const QString
 TEST(MainWindowFrame, ItsOuterEdgeStandsAtThePlaceOfTheForm) {
     virtual_display display;
     if (!display.available()) {
-        GTEST_SKIP() << "no virtual display with a window manager (Xvfb, openbox, xprop)";
+        GTEST_SKIP() << "no virtual display with a window manager (Xvfb, openbox, xprop, xwininfo)";
     }
     QTemporaryDir folder;
     QProcess program;

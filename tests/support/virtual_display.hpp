@@ -1,8 +1,9 @@
 #pragma once
 
 // A virtual X display (Xvfb) with a window manager (openbox), for the few tests that need what
-// only a real display shows, such as window frames. available() is false when either program is
-// missing or does not start; such a test then skips.
+// only a real display shows, such as window frames. available() is false when either program or
+// the X tools the tests ask (xprop, xwininfo) are missing, or when they do not start; such a test
+// then skips.
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -16,7 +17,8 @@ public:
     virtual_display() {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
             QStandardPaths::findExecutable("openbox").isEmpty() ||
-            QStandardPaths::findExecutable("xprop").isEmpty()) {
+            QStandardPaths::findExecutable("xprop").isEmpty() ||
+            QStandardPaths::findExecutable("xwininfo").isEmpty()) {
             return;
         }
         // The server picks a free display and tells its number on its output.
