@@ -20,14 +20,21 @@ bool place_file_exists() {
     return file.exists() && !file.isDir();
 }
 
-void read_place_file(const std::function<void(const QString&)>& add) {
-    platform::text_file_reader file(place_file_path());
-    QString line;
-    while (file.read_line(line)) {
-        if (!platform::trim_controls_and_blanks(line).isEmpty()) {
-            add(line);
+void read_place_file(const std::function<void(QStringList)>& add) {
+    QStringList lines;
+    try {
+        platform::text_file_reader file(place_file_path());
+        QString line;
+        while (file.read_line(line)) {
+            if (!platform::trim_controls_and_blanks(line).isEmpty()) {
+                lines.append(line);
+            }
         }
+    } catch (...) {
+        add(std::move(lines));
+        throw;
     }
+    add(std::move(lines));
 }
 
 void write_place_file(const QStringList& entries) {

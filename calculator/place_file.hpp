@@ -17,9 +17,10 @@ QString place_file_path();
 // as a file the user may not read.
 bool place_file_exists();
 
-// Hands each line that is not blank once trimmed of codes 0 to 32 to add, untrimmed, in the
-// file's order. Throws platform::file_error; the lines handed before the error stay handed.
-void read_place_file(const std::function<void(const QString&)>& add);
+// Hands the lines that are not blank once trimmed of codes 0 to 32 to add, untrimmed, in the
+// file's order and all at once. When reading fails part-way, the lines read before the error are
+// handed first and platform::file_error is thrown afterwards.
+void read_place_file(const std::function<void(QStringList)>& add);
 
 // Throws platform::file_error and then leaves the previous file as it was.
 void write_place_file(const QStringList& entries);

@@ -3,10 +3,12 @@
 #include "calculator/aide.hpp"
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/ville.hpp"
+#include "platform/deferred_extension_icons.hpp"
 #include "platform/exception_guard.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/vcl_error_box.hpp"
 
+#include <QApplication>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
         platform::show_vcl_error_box(QString::fromUtf8(error.what()));
     });
     platform::substitute_windows_fonts();
+    QApplication::setStyle(new platform::deferred_extension_icons_style);
 
     const auto main_window = std::make_unique<rirarav_soleil::TForm1>();
     rirarav_soleil::Form1 = main_window.get();

@@ -12,10 +12,16 @@
 #include "platform/text_trim.hpp"
 #include "suntime/UHeureSoleil.hpp"
 
+#include <QIcon>
 #include <QLayout>
+#include <QPixmap>
 #include <QShowEvent>
 #include <array>
 #include <utility>
+
+// The window's icon as XPM source: made straight from it, the picture costs no image reader,
+// which would load every image format plug-in to recognise it.
+#include "calculator/images/sun_icon.xpm"
 
 namespace rirarav_soleil {
 
@@ -39,11 +45,14 @@ QString cut(const QString& text, qsizetype start, qsizetype count) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
+    setWindowIcon(QPixmap(sun_icon));
     // A single fixed border: the system menu and the close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     client_area->setFixedSize(612, 394);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Sized now: sizing it while it is shown would place its client area, not its frame, there.
+    layout()->activate();
     move(238, 112);
     platform::size_labels_to_text(*this);
 
@@ -85,9 +94,8 @@ void TForm1::Charge_Villes() {
     if (!calculator::place_file_exists()) {
         return;
     }
-    ville->clear();
     calculator::read_place_file(
-        [this](const QString& line) { platform::add_sorted(*ville, line); });
+        [this](QStringList lines) { platform::fill_sorted(*ville, std::move(lines)); });
 }
 
 void TForm1::villeChange(QObject* /*Sender*/) {

@@ -70,10 +70,9 @@ void TForm3::FormShow(QObject* /*Sender*/) {
     if (!calculator::place_file_exists()) {
         return;
     }
-    liste->clear();
     try {
         calculator::read_place_file(
-            [this](const QString& line) { platform::add_sorted(*liste, line); });
+            [this](QStringList lines) { platform::fill_sorted(*liste, std::move(lines)); });
     } catch (const platform::file_error& error) {
         unread_file_error_ = error;
         throw;

@@ -1,14 +1,54 @@
 #include "platform/long_time_format.hpp"
 
 #include <QLocale>
+#include <QStringView>
 #include <QTime>
-#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-bool is_format_blank(QChar character) { return character.isSpace(); }
+// What sets the zone apart from the time: it goes with the zone.
+bool is_zone_separator(QChar character) {
+    return character.isSpace() || QStringView(u",،，、").contains(character);
+}
+
+QChar closing_bracket_of(QChar opening) {
+    const QStringView opening_brackets = u"([{（［【";
+    const QStringView closing_brackets = u")]}）］】";
+    const qsizetype index = opening_brackets.indexOf(opening);
+    return index < 0 ? QChar() : closing_brackets[index];
+}
+
+void chop_zone_separators(QString& format) {
+    while (!format.isEmpty() && is_zone_separator(format.back())) {
+        format.chop(1);
+    }
+}
+
+// The end of the quoted literal starting at begin, '' standing for one quote inside it.
+qsizetype quoted_literal_end(const QString& format, qsizetype begin) {
+    qsizetype end = begin + 1;
+    while (end < format.size()) {
+        if (format[end] == u'\'') {
+            if (end + 1 < format.size() && format[end + 1] == u'\'') {
+                end += 2;
+                continue;
+            }
+            return end + 1;
+        }
+        ++end;
+    }
+    return end;
+}
+
+qsizetype run_end(const QString& format, qsizetype begin) {
+    qsizetype end = begin;
+    while (end < format.size() && format[end] == format[begin]) {
+        ++end;
+    }
+    return end;
+}
 
 } // namespace
 
@@ -17,35 +57,23 @@ QString long_time_format() {
     QString result;
     for (qsizetype i = 0; i < format.size();) {
         if (format[i] == u'\'') {
-            // A quoted literal, '' standing for one quote.
-            qsizetype end = i + 1;
-            while (end < format.size()) {
-                if (format[end] == u'\'') {
-                    if (end + 1 < format.size() && format[end + 1] == u'\'') {
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++end;
-            }
-            end = std::min(end + 1, format.size());
+            const qsizetype end = quoted_literal_end(format, i);
             result += format.sliced(i, end - i);
             i = end;
+        } else if (format[i] == u'B') {
+            i = run_end(format, i);
+            result += u"AP";
         } else if (format[i] == u't') {
-            while (i < format.size() && format[i] == u't') {
-                ++i;
-            }
-            // The zone goes with the blank that set it apart, and with brackets around it.
-            if (result.endsWith(u'(') && i < format.size() && format[i] == u')') {
+            i = run_end(format, i);
+            chop_zone_separators(result);
+            if (!result.isEmpty() && i < format.size() &&
+                format[i] == closing_bracket_of(result.back())) {
                 result.chop(1);
                 ++i;
-            }
-            while (!result.isEmpty() && is_format_blank(result.back())) {
-                result.chop(1);
+                chop_zone_separators(result);
             }
             if (result.isEmpty()) {
-                while (i < format.size() && is_format_blank(format[i])) {
+                while (i < format.size() && is_zone_separator(format[i])) {
                     ++i;
                 }
             }

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-// The settings' long time format with its time-zone part removed, in QLocale's format syntax.
+// The settings' long time format in QLocale's format syntax, with its time-zone part removed
+// together with the blanks, commas and brackets that only stood around it. The day-period
+// field B, which QLocale does not know, becomes its morning or afternoon text AP.
 QString long_time_format();
 
 // The time of day of value (its date is left out), rounded to the millisecond.

@@ -3,31 +3,50 @@
 #include "platform/runtime_errors.hpp"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QLocale>
+#include <algorithm>
 #include <new>
+#include <numeric>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-// The index after every line that sorts before line or equal to it.
-template <typename LineAt> int sorted_position(int count, LineAt line_at, const QString& line) {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    int low = 0;
-    int high = count;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (collator.compare(line, line_at(middle)) < 0) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
+QCollator list_collator() {
+    QLocale settings;
+    // English adds nothing to the root collation, which C and POSIX settings lack.
+    if (settings.language() == QLocale::C) {
+        settings = QLocale(QLocale::English);
     }
-    return low;
+    QCollator collator(settings);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
-template <typename Insert> void insert_line(Insert insert) {
+// One sort key a line, made once: comparing keys is much cheaper than collating the texts at
+// every comparison, and orders them the same.
+QStringList sorted(QStringList lines) {
+    const QCollator collator = list_collator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(lines.size());
+    for (const QString& line : std::as_const(lines)) {
+        keys.push_back(collator.sortKey(line));
+    }
+    std::vector<qsizetype> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    QStringList result;
+    result.reserve(lines.size());
+    for (const qsizetype index : order) {
+        result.append(std::move(lines[index]));
+    }
+    return result;
+}
+
+template <typename Insert> void insert_lines(Insert insert) {
     try {
         insert();
     } catch (const std::bad_alloc&) {
@@ -37,29 +56,24 @@ template <typename Insert> void insert_line(Insert insert) {
 
 } // namespace
 
-void add_sorted(QComboBox& list, const QString& line) {
-    insert_line([&] {
-        const bool nothing_selected = list.currentIndex() < 0;
-        list.insertItem(sorted_position(
-                            list.count(), [&](int i) { return list.itemText(i); }, line),
-                        line);
+void fill_sorted(QComboBox& list, QStringList lines) {
+    insert_lines([&] {
+        list.clear();
+        list.addItems(sorted(std::move(lines)));
         // A combo box selects the first line put into it; the list it stands for does not.
-        if (nothing_selected) {
-            list.setCurrentIndex(-1);
-        }
+        list.setCurrentIndex(-1);
     });
 }
 
-void add_sorted(QListWidget& list, const QString& line) {
-    insert_line([&] {
-        list.insertItem(sorted_position(
-                            list.count(), [&](int i) { return list.item(i)->text(); }, line),
-                        line);
+void fill_sorted(QListWidget& list, QStringList lines) {
+    insert_lines([&] {
+        list.clear();
+        list.addItems(sorted(std::move(lines)));
     });
 }
 
 void insert_unsorted(QListWidget& list, int row, const QString& line) {
-    insert_line([&] { list.insertItem(row, line); });
+    insert_lines([&] { list.insertItem(row, line); });
 }
 
 } // namespace platform

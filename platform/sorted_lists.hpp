@@ -1,21 +1,24 @@
 #pragma once
 
-// The sorted drop-down list and the sorted list box: a line added takes its place in the
-// case-insensitive order of the user's language (the default QLocale), after the lines that
-// compare equal to it. Lines inserted at a position of the caller's choosing stay there.
+// The sorted drop-down list and the sorted list box: their lines stand in the case-insensitive
+// order of the user's language (the default QLocale), equal lines in the order they were given.
+// Settings that carry no collation of their own, such as C or POSIX, sort by the root collation,
+// so that accented letters stand with their base letters. Lines inserted at a position of the
+// caller's choosing stay there.
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
-// Leaves the selection as it was: adding to a list with nothing selected selects nothing.
+// Replaces the lines of list by lines in that order; nothing is selected afterwards.
 // Throws runtime_error "Impossible d'insérer une ligne" when memory runs out.
-void add_sorted(QComboBox& list, const QString& line);
-void add_sorted(QListWidget& list, const QString& line);
+void fill_sorted(QComboBox& list, QStringList lines);
+void fill_sorted(QListWidget& list, QStringList lines);
 
-// Puts line at row, outside the order; it stays there until the list is loaded again.
+// Puts line at row, outside the order; it stays there until the list is filled again.
 void insert_unsorted(QListWidget& list, int row, const QString& line);
 
 } // namespace platform
