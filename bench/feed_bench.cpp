@@ -2,7 +2,7 @@
 // typical answer of about 5 KB (22 parses of the file) and translating the feed's texts with the
 // shipped dictionary.
 
-#include "platform/string_list.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <benchmark/benchmark.h>

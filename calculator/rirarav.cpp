@@ -3,9 +3,9 @@
 #include "calculator/aide.hpp"
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/ville.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/font_substitutes.hpp"
-#include "platform/vcl_error_box.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/vcl/font_substitutes.hpp"
+#include "platform/vcl/vcl_error_box.hpp"
 
 #include <memory>
 

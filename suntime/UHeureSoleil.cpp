@@ -1,6 +1,6 @@
 #include "suntime/UHeureSoleil.hpp"
 
-#include "platform/runtime_errors.hpp"
+#include "platform/core/runtime_errors.hpp"
 #include "suntime/UHeureSoleil_internal.hpp"
 
 #include <array>

@@ -5,8 +5,8 @@
 // activation and the place chosen there stays the one requested last. Closing a box of the
 // program does give the focus back and so activates the window again.
 
-#include "platform/exception_guard.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QEvent>

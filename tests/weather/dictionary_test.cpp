@@ -1,4 +1,4 @@
-#include "platform/string_list.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "tests/support/pinned_locale.hpp"
 #include "weather/skyfeed.hpp"
 
