@@ -3,6 +3,7 @@
 #include "calculator/aide.hpp"
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/ville.hpp"
+#include "platform/application/application.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/vcl/font_substitutes.hpp"
 #include "platform/vcl/vcl_error_box.hpp"

@@ -1,5 +1,6 @@
 // The weather window's program: one window, its place menu and the weather of the place chosen.
 
+#include "platform/application/application.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/error_box.hpp"

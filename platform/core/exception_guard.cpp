@@ -1,7 +1,6 @@
 #include "platform/core/exception_guard.hpp"
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace platform {
 
@@ -24,19 +23,6 @@ void report_exception(const std::exception& error) {
     } else {
         std::fprintf(stderr, "%s\n", error.what());
     }
-}
-
-application::application(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool application::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        report_exception(error);
-    } catch (...) {
-        report_exception(std::runtime_error("Unknown exception"));
-    }
-    return false;
 }
 
 } // namespace platform

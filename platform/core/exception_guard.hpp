@@ -1,12 +1,12 @@
 #pragma once
 
 // Exceptions never cross Qt's event loop: every handler entry point runs inside guarded(), and
-// the application's notify() catches what slips past. An exception so caught ends the handler
-// and goes to the program's reporter (its standard error box).
+// the application's notify() (platform/application) catches what slips past. An exception so
+// caught ends the handler and goes to the program's reporter (its standard error box).
 
-#include <QApplication>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -24,11 +24,5 @@ template <typename Handler> void guarded(Handler&& handler) {
         report_exception(error);
     }
 }
-
-class application : public QApplication {
-public:
-    application(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
 
 } // namespace platform
