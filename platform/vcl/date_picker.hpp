@@ -11,6 +11,8 @@
 namespace platform {
 
 class date_picker : public QDateEdit {
+    Q_OBJECT
+
 public:
     explicit date_picker(QWidget* parent = nullptr);
 

@@ -49,3 +49,13 @@ TEST(DatePicker, ValuesBeforeTheEpochKeepTheirTime) {
     EXPECT_EQ(picker.date(), QDate(1899, 12, 29));
     EXPECT_DOUBLE_EQ(picker.value(), -1.25);
 }
+
+// Designer promotes the form's QDateEdit to this class: a lookup by type must find it as such.
+TEST(DatePicker, IsKnownToQtByItsOwnClass) {
+    QWidget form;
+    auto* picker = new date_picker(&form);
+    EXPECT_STREQ(picker->metaObject()->className(), "platform::date_picker");
+    EXPECT_EQ(form.findChild<date_picker*>(), picker);
+    QWidget* as_widget = picker;
+    EXPECT_EQ(qobject_cast<date_picker*>(as_widget), picker);
+}
