@@ -1,7 +1,9 @@
 #pragma once
 
-// The application object of both programs: an exception that slips past the handlers' guards
-// (exception_guard.hpp) ends in notify(), goes to the program's reporter and no further.
+// Stands in for the application object of the LCL and of the VCL. Not QApplication as is: its
+// notify() lets an exception run on into the event loop. Here an exception that slips past the
+// handlers' guards (exception_guard.hpp) ends in notify(), goes to the program's reporter and
+// no further.
 
 #include <QApplication>
 

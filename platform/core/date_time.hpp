@@ -1,5 +1,9 @@
 #pragma once
 
+// Stands in for the Pascal runtimes' TDateTime and its encoding and decoding. Not QDateTime: the
+// programs count, pass and compare the value as a plain double, and its rounding and its
+// errors are the runtime's.
+//
 // The date-time value of both programs: days since 30 December 1899 00:00, the fraction being
 // the time of day (0.75 is 18:00). Dates are proleptic Gregorian, years 1 to 9999.
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the application object's handling of an exception out of an event handler: Qt
+// has none, and an exception that runs through its event loop is undefined behaviour.
+//
 // Exceptions never cross Qt's event loop: every handler entry point runs inside guarded(), and
 // the application's notify() (platform/application) catches what slips past. An exception so
 // caught ends the handler and goes to the program's reporter (its standard error box).

@@ -1,5 +1,10 @@
 #pragma once
 
+// Safe replacement of a whole file, for the saved answer and "ville.txt". Not QSaveFile as is:
+// buffered, it drops what a short write leaves over and commits anyway; it gives up in a folder
+// the user may not write even when the file is writable; and it replaces a file the user may
+// not write, which the runtimes refuse.
+
 #include <QByteArrayView>
 #include <QString>
 

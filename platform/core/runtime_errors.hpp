@@ -1,5 +1,8 @@
 #pragma once
 
+// Stand-ins for the runtime's exception classes. Qt reports failures by return values, while
+// the programs' handlers end by exception and the error box shows its message as it is.
+//
 // The errors of the programs' runtime. Each carries the message that the standard error box
 // shows; handlers let them pass and the application reports them.
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// Stands in for the runtime's case-insensitive comparison and replace-all. Not
+// QString::compare with Qt::CaseInsensitive: the weather window's texts are byte strings, and
+// their letter case goes by the C library's locale, not by Unicode's case folding.
+//
 // Comparison of byte strings ignoring letter case by the C library's locale (the program sets
 // it from the environment at start-up). Characters are upper-cased one by one: ASCII letters
 // always match their other case, other letters as the locale says (é matches É under a UTF-8

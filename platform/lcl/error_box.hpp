@@ -1,5 +1,9 @@
 #pragma once
 
+// Stands in for the LCL's standard exception box. Not QMessageBox::critical as is: the user
+// chooses between going on and ending the program without close handling, and an exception
+// that comes while the box is up must end the program.
+//
 // The standard error box: the reporter that the programs give set_exception_reporter(). It shows
 // an exception's message in a modal box; the user goes on (the failed handler stays abandoned)
 // or ends the program at once, so that no close handling runs and nothing is saved.

@@ -1,5 +1,9 @@
 #pragma once
 
+// The file access behind the string list, the XML reader and the saved answer: whole files as
+// bytes. Not QFile as is: a failure becomes the runtime's file error naming the file, and a
+// write replaces the old file only once the new one is complete.
+
 #include <string>
 
 namespace platform {

@@ -1,5 +1,11 @@
 #pragma once
 
+// Stands in for lNet's HTTP client component and its events. Not QNetworkAccessManager: it adds
+// request headers of its own (Connection, Accept-Encoding, Accept-Language, User-Agent), keeps
+// connections open for reuse and unpacks compressed bodies, while the feed request carries a
+// Host header and nothing else, on a new connection each time, and its body is saved as
+// received.
+//
 // The weather window's HTTP client: one GET per request, each on a new connection, its progress
 // raised as events from the GUI event loop. The host name is resolved synchronously (the window
 // waits for it); connecting, sending and receiving go on in the background of the loop. The

@@ -3,6 +3,8 @@
 // The INI text behind the form-property store: sections in file order, each holding its key
 // lines in order. Every line is trimmed when read; section and key names match without regard
 // to letter case. Key lines before the first section belong to none and are dropped.
+// Not QSettings: it writes the keys of a section sorted, with escapes of its own, and matches
+// names by their case on Unix.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the LCL's INI-backed form-property store. Not QSettings, which sorts the keys
+// it writes and matches names by their case (ini_file.hpp).
+//
 // The window's form-property store: keeps a few properties of the window in one section of an
 // INI file between runs. The window registers each property with a getter and a setter, calls
 // Restore() once at its first show and Save() once when it has closed. Neither reports a

@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the runtime's conversion of the XML reader's texts to the locale's character
+// set. Not QString::toLocal8Bit: on Unix, Qt 6 always encodes UTF-8, whatever the locale.
+
 #include <QString>
 #include <string>
 

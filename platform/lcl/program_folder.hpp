@@ -1,5 +1,9 @@
 #pragma once
 
+// Stands in for the runtime's name of the running program. Not
+// QCoreApplication::applicationDirPath: the path is taken before the application object
+// exists, and a test must be able to put a folder of its own in its place.
+//
 // The folder of the running executable, where the weather window keeps its files. Tests point it
 // at a temporary folder so that files "beside the program" are theirs.
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the runtime's string list. Not QStringList: the weather window's lines stay the
+// bytes read, never decoded, and their names match by the C library's locale.
+//
 // A list of text lines, in file order, unsorted, duplicates allowed. A line of the form
 // name=value has a name (the bytes before its first "=") and a value (the bytes after it);
 // nothing is trimmed, and names compare ignoring case by the locale.

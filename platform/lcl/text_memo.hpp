@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the LCL memo that the weather window keeps hidden. Not QPlainTextEdit, which
+// would hold the body as Unicode text and lose the bytes that are not valid UTF-8.
+//
 // The hidden memo of the weather window: it holds the received body as one byte string, never
 // converted, and a caret. It is never shown, so it is an object of the window and not a widget.
 

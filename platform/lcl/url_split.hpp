@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for lNet's URL splitting. Not QUrl: it normalises the host and escapes far more than
+// blanks, while the request goes out as written with only its blanks as "%20".
+//
 // The client library's cutting of a request URL into what its HTTP client needs.
 
 #include <cstdint>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Stands in for the XML reader of the weather window's runtime. Not QDomDocument as is: it
+// would take every encoding Qt can decode, and a missing node is a null node to it, where the
+// window expects the reader's access violation.
+//
 // The XML reader: a document parsed from a file on Qt's DOM, with the reader's encoding rule
 // (xml_encoding.hpp). Text of white space only between tags makes no node; comments, CDATA
 // sections and processing instructions are nodes; character references and entities are

@@ -3,7 +3,8 @@
 // The encoding rule of the XML reader: UTF-8 by default, UTF-16 in either byte order by its
 // byte-order mark, ISO-8859-1 when the declaration names it (under any of its registered
 // aliases, in any letter case). A document that declares any other encoding, or whose bytes
-// are not valid in its encoding, is refused.
+// are not valid in its encoding, is refused. Not the decoding of QDomDocument, which takes every
+// encoding Qt knows.
 
 #include <QString>
 #include <string_view>

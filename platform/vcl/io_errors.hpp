@@ -1,6 +1,8 @@
 #pragma once
 
-// The runtime's input and output errors on files, with its French messages.
+// The runtime's input and output errors on files, with its French messages. Qt reports a failed
+// file operation by an English errorString() without a number; the calculator shows the
+// runtime's code and message.
 
 #include "platform/core/runtime_errors.hpp"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the runtime's text-to-number conversion. Not QLocale::toDouble: it also
+// takes group separators and any white space around the number.
+//
 // Numbers typed by the user, read with the regional settings of the default QLocale.
 
 #include <QString>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Stands in for the Windows runtime's text files. Not QTextStream: Qt 6 decodes no Windows-1252
+// of its own (windows1252.hpp), knows no end-of-file character, and its failures carry no
+// runtime error code.
+//
 // Reads a text file of the Windows runtime line by line: bytes in the Windows-1252 code page,
 // a line ends at LF or at CR LF, the last line may lack its end, and a character with code 26
 // ends the file. A CR that no LF follows stays in the line.

@@ -1,5 +1,8 @@
 #pragma once
 
+// Stands in for the Windows runtime's text files. Not QTextStream on a QSaveFile: Qt 6 encodes
+// no Windows-1252 of its own (windows1252.hpp), and its failures carry no runtime error code.
+//
 // Writes a whole text file of the Windows runtime: each line in the Windows-1252 code page
 // followed by CR LF.
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculator's standard error box, as the VCL shows an exception: an error icon, an OK
-// button, the application's title as caption and the message followed by a full stop.
+// button, the application's title as caption and the message followed by a full stop. Not
+// QMessageBox::critical as is: it would read a message that looks like HTML as rich text.
 
 #include <QString>
 

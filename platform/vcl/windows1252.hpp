@@ -1,7 +1,9 @@
 #pragma once
 
 // The Windows-1252 code page ("ANSI" on French Windows systems) of the calculator's files.
-// One byte per character; Unicode in memory.
+// One byte per character; Unicode in memory. Not QStringDecoder: Qt 6's own converters know only
+// the UTF encodings and Latin-1 (Windows-1252 comes only with a Qt built with ICU), and the file
+// must read and write the same on every build.
 
 #include <QByteArray>
 #include <QByteArrayView>
