@@ -4,11 +4,11 @@
 // shown against its baseline, one plain QDomDocument parse of the same bytes: the counter
 // plain_parses_per_fill is the ratio of the two, timed side by side in the same run.
 
-#include "platform/file_bytes.hpp"
-#include "platform/http_client.hpp"
-#include "platform/string_list.hpp"
-#include "platform/xml_bounds.hpp"
-#include "platform/xml_document.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/string_list.hpp"
+#include "platform/lcl/xml_bounds.hpp"
+#include "platform/lcl/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QByteArray>

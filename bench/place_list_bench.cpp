@@ -5,7 +5,7 @@
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/surroundings.hpp"
 #include "calculator/ville.hpp"
-#include "platform/windows1252.hpp"
+#include "platform/vcl/windows1252.hpp"
 
 #include <QApplication>
 #include <QFile>

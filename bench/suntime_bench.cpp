@@ -2,7 +2,7 @@
 // number of sin, cos, atan and sqrt calls: their ratio shows how close the routine is to the
 // cost of its mathematics.
 
-#include "platform/date_time.hpp"
+#include "platform/core/date_time.hpp"
 #include "suntime/UHeureSoleil.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "calculator/aide.hpp"
 
-#include "platform/label_auto_size.hpp"
+#include "platform/vcl/label_auto_size.hpp"
 
 namespace aide {
 

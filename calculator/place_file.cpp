@@ -1,9 +1,9 @@
 #include "calculator/place_file.hpp"
 
 #include "calculator/surroundings.hpp"
-#include "platform/text_file_reader.hpp"
-#include "platform/text_file_writer.hpp"
-#include "platform/text_trim.hpp"
+#include "platform/vcl/text_file_reader.hpp"
+#include "platform/vcl/text_file_writer.hpp"
+#include "platform/vcl/text_trim.hpp"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,10 +3,11 @@
 #include "calculator/aide.hpp"
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/ville.hpp"
-#include "platform/deferred_extension_icons.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/font_substitutes.hpp"
-#include "platform/vcl_error_box.hpp"
+#include "platform/application/application.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/vcl/deferred_extension_icons.hpp"
+#include "platform/vcl/font_substitutes.hpp"
+#include "platform/vcl/vcl_error_box.hpp"
 
 #include <QApplication>
 #include <memory>

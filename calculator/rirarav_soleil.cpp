@@ -4,12 +4,12 @@
 #include "calculator/place_file.hpp"
 #include "calculator/surroundings.hpp"
 #include "calculator/ville.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/label_auto_size.hpp"
-#include "platform/locale_numbers.hpp"
-#include "platform/long_time_format.hpp"
-#include "platform/sorted_lists.hpp"
-#include "platform/text_trim.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/vcl/label_auto_size.hpp"
+#include "platform/vcl/locale_numbers.hpp"
+#include "platform/vcl/long_time_format.hpp"
+#include "platform/vcl/sorted_lists.hpp"
+#include "platform/vcl/text_trim.hpp"
 #include "suntime/UHeureSoleil.hpp"
 
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 // The calculator's main window. The window class inherits its generated form (rirarav_soleil.ui),
 // so each control is a member under its form name; the handlers are methods under their names,
-// and the platform pieces in platform/ stand in for what the window expects of its toolkit.
+// and the platform pieces in platform/vcl/ stand in for what the window expects of its toolkit.
 
 #include "ui_rirarav_soleil.h"
 

@@ -3,7 +3,7 @@
 // What the calculator takes from the machine it runs on: the present moment and the current
 // folder, which holds "ville.txt". A test points them at a fixed moment and its own folder.
 
-#include "platform/date_time.hpp"
+#include "platform/core/date_time.hpp"
 
 #include <QString>
 #include <functional>

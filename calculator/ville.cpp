@@ -2,10 +2,10 @@
 
 #include "calculator/place_file.hpp"
 #include "calculator/rirarav_soleil.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/label_auto_size.hpp"
-#include "platform/sorted_lists.hpp"
-#include "platform/text_trim.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/vcl/label_auto_size.hpp"
+#include "platform/vcl/sorted_lists.hpp"
+#include "platform/vcl/text_trim.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

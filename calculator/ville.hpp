@@ -3,7 +3,7 @@
 // The place-list editor: the user adds and removes entries of "ville.txt" in a list that is
 // written back whole each time the editor closes, after which the main window reloads its list.
 
-#include "platform/runtime_errors.hpp"
+#include "platform/core/runtime_errors.hpp"
 #include "ui_ville.h"
 
 #include <QDialog>

@@ -6,7 +6,7 @@
 // Packed sexagesimal inputs (D.MMSS): whole units, then two digits of minutes and two of
 // seconds; the sign applies to the whole value (44.3936 is 44°39'36", -2.2 is -2°20').
 
-#include "platform/date_time.hpp"
+#include "platform/core/date_time.hpp"
 
 namespace UHeureSoleil {
 

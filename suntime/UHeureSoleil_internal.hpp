@@ -2,7 +2,7 @@
 
 // The inner routines of GET_SUNTIME, visible to its tests.
 
-#include "platform/date_time.hpp"
+#include "platform/core/date_time.hpp"
 
 namespace UHeureSoleil::detail {
 

@@ -6,9 +6,9 @@
 // error box gives the focus back to the window too, but that is not the user coming back: a
 // failure that repeats at every request would otherwise bring the box back at once, for ever.
 
-#include "platform/error_box.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/lcl/error_box.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The refresh: the saved answer turned into the window's caption, labels and icon.
 
-#include "platform/file_bytes.hpp"
-#include "platform/program_folder.hpp"
-#include "platform/runtime_errors.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/program_folder.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
 

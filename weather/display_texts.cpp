@@ -1,6 +1,6 @@
 #include "weather/display_texts.hpp"
 
-#include "platform/runtime_errors.hpp"
+#include "platform/core/runtime_errors.hpp"
 #include "weather/feed_time.hpp"
 
 #include <cerrno>

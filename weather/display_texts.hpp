@@ -4,7 +4,7 @@
 // and the icon, each text built whole and handed on in the window's order. The window supplies
 // the writer; tests supply one that records.
 
-#include "platform/date_time.hpp"
+#include "platform/core/date_time.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The request for one place's weather: its URL, and the exchange handed to the HTTP client.
 
-#include "platform/http_client.hpp"
-#include "platform/url_split.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/url_split.hpp"
 #include "weather/feed_settings.hpp"
 #include "weather/skyfeed.hpp"
 

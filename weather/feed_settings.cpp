@@ -1,9 +1,9 @@
 #include "weather/feed_settings.hpp"
 
-#include "platform/case_insensitive_text.hpp"
-#include "platform/file_bytes.hpp"
-#include "platform/ini_file.hpp"
-#include "platform/runtime_errors.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/case_insensitive_text.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/ini_file.hpp"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // The fixed forms in which the weather window shows dates and the feed's times; none of them
 // follows the user's locale.
 
-#include "platform/date_time.hpp"
+#include "platform/core/date_time.hpp"
 
 #include <string>
 

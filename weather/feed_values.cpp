@@ -1,8 +1,8 @@
 // The observation record filled from the saved feed answer, one element lookup at a time.
 
-#include "platform/file_bytes.hpp"
-#include "platform/locale_text.hpp"
-#include "platform/xml_document.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/locale_text.hpp"
+#include "platform/lcl/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <initializer_list>

@@ -4,8 +4,8 @@
 // folder: read at the first show, before the window is visible and so before its first
 // activation; written once the window has closed.
 
-#include "platform/exception_guard.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QCloseEvent>

@@ -1,9 +1,10 @@
 // The weather window's program: one window, its place menu and the weather of the place chosen.
 
-#include "platform/error_box.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/program_folder.hpp"
-#include "platform/runtime_errors.hpp"
+#include "platform/application/application.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/error_box.hpp"
+#include "platform/lcl/program_folder.hpp"
 #include "weather/feed_settings.hpp"
 #include "weather/skyfeed.hpp"
 

@@ -1,6 +1,6 @@
 // The choice of a place in the menu "Villes", and the renaming of a place item.
 
-#include "platform/string_list.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/menu_items.hpp"
 #include "weather/skyfeed.hpp"
 

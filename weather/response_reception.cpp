@@ -2,11 +2,11 @@
 // body is gathered in the buffer and the memo, and at the end it is saved as "weather.xml" and
 // shown.
 
-#include "platform/file_bytes.hpp"
-#include "platform/http_client.hpp"
-#include "platform/program_folder.hpp"
-#include "platform/runtime_errors.hpp"
-#include "platform/text_memo.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/program_folder.hpp"
+#include "platform/lcl/text_memo.hpp"
 #include "weather/feed_settings.hpp"
 #include "weather/skyfeed.hpp"
 

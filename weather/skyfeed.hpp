@@ -5,7 +5,7 @@
 // translation, refresh, request, reception, place menu, memorisation) has a source file of its
 // own. The routines that need no window are static, so tests call them directly.
 
-#include "platform/ini_prop_storage.hpp"
+#include "platform/lcl/ini_prop_storage.hpp"
 #include "ui_skyfeed.h"
 
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 // The unit's variables.
 
-#include "platform/string_list.hpp"
-#include "platform/text_memo.hpp"
-#include "platform/xml_document.hpp"
+#include "platform/lcl/string_list.hpp"
+#include "platform/lcl/text_memo.hpp"
+#include "platform/lcl/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
 namespace skyfeed {

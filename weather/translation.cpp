@@ -1,8 +1,8 @@
 // Translation of the feed's English texts by the rules of the dictionary, in file order.
 
-#include "platform/case_insensitive_text.hpp"
-#include "platform/runtime_errors.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/case_insensitive_text.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
 namespace skyfeed {

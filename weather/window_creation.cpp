@@ -1,11 +1,11 @@
 // The window's construction and its creation handler: the hidden memo, the place list, the
 // menu "Villes" and the image control that the form description does not hold.
 
-#include "platform/exception_guard.hpp"
-#include "platform/http_client.hpp"
-#include "platform/program_folder.hpp"
-#include "platform/string_list.hpp"
-#include "platform/text_memo.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/program_folder.hpp"
+#include "platform/lcl/string_list.hpp"
+#include "platform/lcl/text_memo.hpp"
 #include "weather/menu_items.hpp"
 #include "weather/skyfeed.hpp"
 

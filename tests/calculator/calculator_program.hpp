@@ -8,9 +8,9 @@
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/surroundings.hpp"
 #include "calculator/ville.hpp"
-#include "platform/date_time.hpp"
-#include "platform/exception_guard.hpp"
-#include "platform/font_substitutes.hpp"
+#include "platform/core/date_time.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/vcl/font_substitutes.hpp"
 #include "tests/support/scoped_locale.hpp"
 
 #include <QApplication>

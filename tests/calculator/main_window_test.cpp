@@ -1,4 +1,4 @@
-#include "platform/windows1252.hpp"
+#include "platform/vcl/windows1252.hpp"
 #include "tests/calculator/calculator_program.hpp"
 #include "tests/calculator/user_actions.hpp"
 #include "tests/support/as_unprivileged_user.hpp"

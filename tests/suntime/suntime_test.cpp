@@ -1,5 +1,5 @@
-#include "platform/date_time.hpp"
-#include "platform/runtime_errors.hpp"
+#include "platform/core/date_time.hpp"
+#include "platform/core/runtime_errors.hpp"
 #include "suntime/UHeureSoleil.hpp"
 #include "suntime/UHeureSoleil_internal.hpp"
 

@@ -1,5 +1,5 @@
-#include "platform/case_insensitive_text.hpp"
-#include "platform/string_list.hpp"
+#include "platform/lcl/case_insensitive_text.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "tests/support/pinned_locale.hpp"
 #include "tests/weather/shipped_translations.hpp"
 #include "weather/skyfeed.hpp"

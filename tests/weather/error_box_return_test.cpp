@@ -1,4 +1,4 @@
-#include "platform/error_box.hpp"
+#include "platform/lcl/error_box.hpp"
 #include "tests/weather/sample_feed_fixture.hpp"
 
 #include <QAbstractButton>

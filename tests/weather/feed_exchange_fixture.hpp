@@ -3,8 +3,8 @@
 // The weather window in a temporary program folder, with its feed settings pointed at a loopback
 // port, and the status bar's texts written down in the order they were shown.
 
-#include "platform/file_bytes.hpp"
-#include "platform/text_memo.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/text_memo.hpp"
 #include "tests/support/pinned_locale.hpp"
 #include "tests/weather/png_picture.hpp"
 #include "tests/weather/program_folder_fixture.hpp"

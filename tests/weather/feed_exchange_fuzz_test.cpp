@@ -1,4 +1,4 @@
-#include "platform/http_client.hpp"
+#include "platform/lcl/http_client.hpp"
 #include "tests/support/scripted_feed_server.hpp"
 #include "tests/weather/feed_exchange_fixture.hpp"
 

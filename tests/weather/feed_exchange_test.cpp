@@ -1,5 +1,5 @@
-#include "platform/http_client.hpp"
-#include "platform/text_memo.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/text_memo.hpp"
 #include "tests/support/scripted_feed_server.hpp"
 #include "tests/weather/feed_exchange_fixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/runtime_errors.hpp"
+#include "platform/core/runtime_errors.hpp"
 #include "weather/feed_time.hpp"
 
 #include <gtest/gtest.h>

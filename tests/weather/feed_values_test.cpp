@@ -1,6 +1,6 @@
-#include "platform/file_bytes.hpp"
-#include "platform/runtime_errors.hpp"
-#include "platform/xml_document.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/xml_document.hpp"
 #include "tests/support/pinned_locale.hpp"
 #include "weather/skyfeed.hpp"
 

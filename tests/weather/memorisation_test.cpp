@@ -1,5 +1,5 @@
-#include "platform/http_client.hpp"
-#include "platform/string_list.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "tests/weather/sample_feed_fixture.hpp"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "platform/http_client.hpp"
-#include "platform/runtime_errors.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/http_client.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "tests/weather/sample_feed_fixture.hpp"
 
 #include <QMenu>

@@ -3,8 +3,8 @@
 // A fresh temporary folder in the place of the program's folder, and a reporter that records
 // what would have gone to the error box.
 
-#include "platform/exception_guard.hpp"
-#include "platform/program_folder.hpp"
+#include "platform/core/exception_guard.hpp"
+#include "platform/lcl/program_folder.hpp"
 
 #include <QDir>
 #include <QFile>

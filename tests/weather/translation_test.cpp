@@ -1,5 +1,5 @@
-#include "platform/runtime_errors.hpp"
-#include "platform/string_list.hpp"
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "tests/support/pinned_locale.hpp"
 #include "weather/skyfeed.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/string_list.hpp"
+#include "platform/lcl/string_list.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "tests/weather/shipped_translations.hpp"
 #include "weather/skyfeed.hpp"

@@ -1,5 +1,5 @@
-#include "platform/string_list.hpp"
-#include "platform/text_memo.hpp"
+#include "platform/lcl/string_list.hpp"
+#include "platform/lcl/text_memo.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "weather/skyfeed.hpp"
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// The file access behind the string list, the XML reader and the saved answer: whole files as
+// bytes. Not QFile as is: a failure becomes the runtime's file error naming the file, and a
+// write replaces the old file only once the new one is complete.
+
+#include <string>
+
+namespace platform {
+
+// The whole file as bytes, without any conversion. Throws file_open_error when the file cannot
+// be opened or read, at once for anything but a regular file (a FIFO would block).
+std::string read_file_bytes(const std::string& path);
+
+// Creates the file or replaces it whole with exactly these bytes, nothing converted or added; a
+// failure leaves the old file as it was (see replace_file). Throws file_create_error.
+void write_file_bytes(const std::string& path, const std::string& bytes);
+
+} // namespace platform

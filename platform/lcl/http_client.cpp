@@ -1,0 +1,447 @@
+#include "platform/lcl/http_client.hpp"
+
+#include "platform/core/exception_guard.hpp"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QList>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/basic_parser.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+
+const std::string connect_error = "Error on connect: connection refused";
+
+// Collects what the window needs of an answer; the framing is Beast's business.
+class response_reader final : public http::basic_parser<false> {
+public:
+    response_reader() {
+        header_limit(http_header_limit);
+        body_limit(http_body_limit);
+        eager(true);
+    }
+
+    int status = 0;
+    std::string reason;
+    // A transfer coding other than chunked, or one that cannot be read: the body is not
+    // readable. Beast takes a body under an empty or unknown coding as ended by the close, so
+    // the framing would pass for the body.
+    bool foreign_coding = false;
+    std::string body; // decoded body bytes not handed on yet
+
+private:
+    void on_request_impl(http::verb, beast::string_view, beast::string_view, int,
+                         beast::error_code&) override {}
+
+    void on_response_impl(int code, beast::string_view reason_text, int,
+                          beast::error_code& error) override {
+        // An interim answer would be followed by the real one, which this client does not wait
+        // for.
+        if (code < 200) {
+            error = http::error::bad_status;
+            return;
+        }
+        status = code;
+        reason.assign(reason_text.data(), reason_text.size());
+    }
+
+    void on_field_impl(http::field name, beast::string_view, beast::string_view value,
+                       beast::error_code&) override {
+        if (name != http::field::transfer_encoding) {
+            return;
+        }
+        has_coding_ = true;
+        const http::opt_token_list codings{value};
+        if (!http::validate_list(codings)) {
+            foreign_coding = true;
+        }
+        for (const auto coding : codings) {
+            if (!beast::iequals(coding, "chunked")) {
+                foreign_coding = true;
+            }
+        }
+    }
+
+    void on_header_impl(beast::error_code&) override {
+        // Beast reads a chunked body only when chunked comes once and last.
+        if (has_coding_ && !chunked()) {
+            foreign_coding = true;
+        }
+    }
+    void on_body_init_impl(const boost::optional<std::uint64_t>&, beast::error_code&) override {}
+
+    std::size_t on_body_impl(beast::string_view data, beast::error_code&) override {
+        body.append(data.data(), data.size());
+        return data.size();
+    }
+
+    void on_chunk_header_impl(std::uint64_t, beast::string_view, beast::error_code&) override {}
+
+    std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view data,
+                                   beast::error_code&) override {
+        body.append(data.data(), data.size());
+        return data.size();
+    }
+
+    void on_finish_impl(beast::error_code&) override {}
+
+    bool has_coding_ = false;
+};
+
+// A name with blanks or control bytes is not looked up: it would only reach the Host header.
+QList<QHostAddress> addresses_of(const std::string& host) {
+    const bool plain = !host.empty() && std::none_of(host.begin(), host.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7f;
+    });
+    if (!plain) {
+        return {};
+    }
+    const QHostInfo info = QHostInfo::fromName(QString::fromStdString(host));
+    return info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{};
+}
+
+std::string read_all(QTcpSocket& socket) {
+    const QByteArray data = socket.readAll();
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+enum class stage { connecting, sending, reading, closed };
+
+} // namespace
+
+std::string get_request_text(const std::string& host, const std::string& uri, std::uint16_t port) {
+    std::string text = "GET ";
+    for (const char c : uri) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte == 0x7f) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    text += " HTTP/1.1\r\nHost: ";
+    text += host;
+    if (port != 80) {
+        text += ':';
+        text += std::to_string(port);
+    }
+    text += "\r\n\r\n";
+    return text;
+}
+
+struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
+    exchange(TLHTTPClientComponent& owner, std::uint64_t number)
+        : client(owner), generation(number) {}
+
+    void Disconnect() override { client.disconnect(*this); }
+    bool AnswerRefused() const override { return refused; }
+
+    void take_status_line() {
+        status_code_ = reader.status;
+        reason_phrase_ = reader.reason;
+    }
+
+    TLHTTPClientComponent& client;
+    const std::uint64_t generation;
+    stage state = stage::connecting;
+    std::string request;
+    std::uint16_t port = 80;
+    QList<QHostAddress> addresses;
+    qsizetype next_address = 0;
+    QTcpSocket* tcp = nullptr;
+    response_reader reader;
+    std::string unparsed; // received, not yet taken by the parser
+    std::string untaken;  // body bytes the OnInput handler left
+    bool headers_raised = false;
+    bool refused = false;
+    bool done = false; // what follows the answer on the connection is not read
+    bool disconnect_raised = false;
+    bool disconnect_owed = false; // Disconnect() from inside a running handler
+    int handlers_running = 0;
+};
+
+namespace {
+
+void drop_connection(QTcpSocket*& tcp, QObject* receiver) {
+    if (tcp == nullptr) {
+        return;
+    }
+    QObject::disconnect(tcp, nullptr, receiver, nullptr);
+    tcp->abort();
+    tcp->deleteLater(); // its own signal may be on the stack
+    tcp = nullptr;
+}
+
+} // namespace
+
+TLHTTPClientComponent::TLHTTPClientComponent(QObject* parent) : QObject(parent) {}
+
+TLHTTPClientComponent::~TLHTTPClientComponent() {
+    if (current_) {
+        end(*current_);
+    }
+}
+
+void TLHTTPClientComponent::SendRequest() {
+    if (current_) {
+        end(*current_);
+    }
+    auto ex = std::make_shared<exchange>(*this, ++generation_);
+    ex->request = get_request_text(Host, URI, Port);
+    ex->port = Port;
+    ex->addresses = addresses_of(Host);
+    current_ = ex;
+    // Even a name that resolves to nothing is reported from the loop, after this has returned.
+    QTimer::singleShot(0, this, [this, generation = ex->generation] {
+        dispatch(generation, &TLHTTPClientComponent::connect_next);
+    });
+}
+
+void TLHTTPClientComponent::dispatch(std::uint64_t generation, step what) {
+    if (!current_ || current_->generation != generation || current_->state == stage::closed) {
+        return; // a superseded or ended exchange
+    }
+    const std::shared_ptr<exchange> ex = current_; // a handler may start the next exchange
+    guarded([&] { (this->*what)(*ex); });
+}
+
+// Runs one handler of the exchange; false when the exchange is over for the handlers.
+template <typename Call> bool TLHTTPClientComponent::raise(exchange& ex, Call&& call) {
+    ++ex.handlers_running;
+    try {
+        std::forward<Call>(call)();
+    } catch (...) {
+        --ex.handlers_running;
+        end(ex);
+        throw;
+    }
+    --ex.handlers_running;
+    if (!is_current(ex)) {
+        return false;
+    }
+    if (ex.disconnect_owed && ex.handlers_running == 0) {
+        ex.disconnect_owed = false;
+        raise_disconnect(ex);
+    }
+    return ex.state != stage::closed;
+}
+
+bool TLHTTPClientComponent::is_current(const exchange& ex) const { return current_.get() == &ex; }
+
+void TLHTTPClientComponent::end(exchange& ex) {
+    ex.state = stage::closed;
+    drop_connection(ex.tcp, this);
+}
+
+void TLHTTPClientComponent::disconnect(exchange& ex) {
+    if (ex.state == stage::closed) {
+        return;
+    }
+    const std::shared_ptr<exchange> keep = current_; // OnDisconnect may start the next exchange
+    const bool opened = ex.state != stage::connecting;
+    end(ex);
+    if (!opened) {
+        return;
+    }
+    if (ex.handlers_running > 0) {
+        ex.disconnect_owed = true;
+    } else {
+        raise_disconnect(ex);
+    }
+}
+
+void TLHTTPClientComponent::raise_disconnect(exchange& ex) {
+    if (!is_current(ex) || ex.disconnect_raised) {
+        return;
+    }
+    ex.disconnect_raised = true;
+    raise(ex, [&] {
+        if (OnDisconnect) {
+            OnDisconnect(&ex);
+        }
+    });
+}
+
+void TLHTTPClientComponent::connect_next(exchange& ex) {
+    drop_connection(ex.tcp, this);
+    if (ex.next_address == ex.addresses.size()) {
+        end(ex);
+        raise(ex, [&] {
+            if (OnError) {
+                OnError(connect_error, &ex);
+            }
+        });
+        return;
+    }
+    ex.tcp = new QTcpSocket(this);
+    const std::uint64_t generation = ex.generation;
+    const auto on = [this, generation](step what) {
+        return [this, generation, what] {
+            dispatch(generation, what);
+        };
+    };
+    connect(ex.tcp, &QTcpSocket::connected, this, on(&TLHTTPClientComponent::connected));
+    connect(ex.tcp, &QTcpSocket::bytesWritten, this, on(&TLHTTPClientComponent::sent));
+    connect(ex.tcp, &QTcpSocket::readyRead, this, on(&TLHTTPClientComponent::readable));
+    connect(ex.tcp, &QTcpSocket::disconnected, this, on(&TLHTTPClientComponent::closed_by_peer));
+    connect(ex.tcp, &QTcpSocket::errorOccurred, this,
+            [this, generation](QAbstractSocket::SocketError error) {
+                dispatch(generation, error == QAbstractSocket::RemoteHostClosedError
+                                         ? &TLHTTPClientComponent::closed_by_peer
+                                         : &TLHTTPClientComponent::failed);
+            });
+    ex.tcp->connectToHost(ex.addresses[ex.next_address++], ex.port);
+}
+
+void TLHTTPClientComponent::connected(exchange& ex) {
+    ex.state = stage::sending;
+    ex.tcp->write(ex.request.data(), static_cast<qint64>(ex.request.size()));
+}
+
+void TLHTTPClientComponent::sent(exchange& ex) {
+    if (ex.state == stage::sending && ex.tcp->bytesToWrite() == 0) {
+        ex.state = stage::reading;
+    }
+}
+
+void TLHTTPClientComponent::readable(exchange& ex) {
+    if (ex.state == stage::sending) {
+        ex.state = stage::reading;
+    }
+    receive(ex, read_all(*ex.tcp));
+}
+
+void TLHTTPClientComponent::closed_by_peer(exchange& ex) {
+    if (ex.state == stage::connecting) {
+        return;
+    }
+    if (const std::string rest = read_all(*ex.tcp); !rest.empty()) {
+        receive(ex, rest);
+        if (!is_current(ex) || ex.state == stage::closed) {
+            return;
+        }
+    }
+    end(ex);
+    raise_disconnect(ex);
+}
+
+void TLHTTPClientComponent::failed(exchange& ex) {
+    if (ex.state == stage::connecting) {
+        // The socket is not ready for another attempt inside its own signal.
+        QTimer::singleShot(0, this, [this, generation = ex.generation] {
+            dispatch(generation, &TLHTTPClientComponent::connect_next);
+        });
+        return;
+    }
+    const bool reading = ex.state == stage::reading;
+    const std::string message = ex.tcp->errorString().toStdString();
+    end(ex);
+    raise(ex, [&] {
+        if (OnError) {
+            OnError(message, &ex);
+        }
+    });
+    if (reading) {
+        raise_disconnect(ex);
+    }
+}
+
+void TLHTTPClientComponent::receive(exchange& ex, const std::string& data) {
+    if (ex.done) {
+        return;
+    }
+    ex.unparsed += data;
+    beast::error_code error;
+    while (!ex.unparsed.empty() && !ex.reader.is_done()) {
+        const std::size_t used =
+            ex.reader.put(boost::asio::const_buffer(ex.unparsed.data(), ex.unparsed.size()), error);
+        ex.unparsed.erase(0, used);
+        if (error || used == 0) {
+            break;
+        }
+    }
+    const bool unreadable = error && error != http::error::need_more;
+    // Beyond the limit the body is not the answer, whatever came of it.
+    const bool too_large = error == http::error::body_limit;
+
+    bool body_starts = false;
+    if (!ex.headers_raised) {
+        if (!ex.reader.is_header_done()) {
+            if (unreadable) {
+                refuse(ex);
+            }
+            return;
+        }
+        ex.headers_raised = true;
+        ex.take_status_line();
+        if (!raise(ex, [&] {
+                if (OnProcessHeaders) {
+                    OnProcessHeaders(&ex);
+                }
+            })) {
+            return;
+        }
+        if (ex.reader.foreign_coding || too_large) {
+            refuse(ex);
+            return;
+        }
+        body_starts = true;
+    }
+    if (too_large) {
+        refuse(ex);
+        return;
+    }
+
+    std::string block = std::move(ex.untaken);
+    ex.untaken.clear();
+    block += ex.reader.body;
+    ex.reader.body.clear();
+    if (!block.empty() || body_starts) {
+        const auto size = static_cast<std::int32_t>(block.size());
+        std::int32_t taken = size;
+        if (!raise(ex, [&] {
+                if (OnInput) {
+                    taken = OnInput(&ex, block.data(), size);
+                }
+            })) {
+            return;
+        }
+        ex.untaken = block.substr(static_cast<std::size_t>(std::clamp(taken, 0, size)));
+    }
+    if (unreadable) {
+        refuse(ex);
+        return;
+    }
+    if (ex.reader.is_done()) {
+        ex.done = true;
+        raise(ex, [&] {
+            if (OnDoneInput) {
+                OnDoneInput(&ex);
+            }
+        });
+    }
+}
+
+// The connection of an answer the client does not take is closed with OnDisconnect only.
+void TLHTTPClientComponent::refuse(exchange& ex) {
+    ex.refused = true;
+    end(ex);
+    raise_disconnect(ex);
+}
+
+} // namespace platform

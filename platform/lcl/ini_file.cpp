@@ -1,0 +1,113 @@
+#include "platform/lcl/ini_file.hpp"
+
+#include <QString>
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+    return QString::compare(QString::fromUtf8(a.data(), qsizetype(a.size())),
+                            QString::fromUtf8(b.data(), qsizetype(b.size())),
+                            Qt::CaseInsensitive) == 0;
+}
+
+bool is_blank_or_control(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+} // namespace
+
+std::string_view ini_file::trimmed(std::string_view text) {
+    while (!text.empty() && is_blank_or_control(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && is_blank_or_control(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+ini_file ini_file::parse(std::string_view text) {
+    ini_file ini;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const auto line = trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty()) {
+            continue;
+        }
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            ini.sections_.push_back({std::string(line.substr(1, line.size() - 2)), {}});
+        } else if (!ini.sections_.empty()) {
+            const auto equals = line.find('=');
+            auto& lines = ini.sections_.back().lines;
+            if (equals == std::string_view::npos) {
+                lines.push_back({std::string(line), std::nullopt});
+            } else {
+                lines.push_back({std::string(trimmed(line.substr(0, equals))),
+                                 std::string(trimmed(line.substr(equals + 1)))});
+            }
+        }
+    }
+    return ini;
+}
+
+const ini_file::section* ini_file::find_section(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        sections_, [&](const section& candidate) { return same_name(candidate.name, name); });
+    return found == sections_.end() ? nullptr : &*found;
+}
+
+ini_file::section* ini_file::find_section(std::string_view name) {
+    return const_cast<section*>(std::as_const(*this).find_section(name));
+}
+
+std::optional<std::string> ini_file::value(std::string_view section_name,
+                                           std::string_view key) const {
+    const section* found = find_section(section_name);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    for (const auto& line : found->lines) {
+        if (same_name(line.key, key)) {
+            return line.value.value_or(std::string());
+        }
+    }
+    return std::nullopt;
+}
+
+void ini_file::set_value(std::string_view section_name, std::string_view key,
+                         std::string_view value) {
+    section* found = find_section(section_name);
+    if (found == nullptr) {
+        found = &sections_.emplace_back(section{std::string(section_name), {}});
+    }
+    for (auto& line : found->lines) {
+        if (same_name(line.key, key)) {
+            line.value = std::string(value);
+            return;
+        }
+    }
+    found->lines.push_back({std::string(key), std::string(value)});
+}
+
+std::string ini_file::text() const {
+    std::string out;
+    for (const auto& current : sections_) {
+        if (!out.empty()) {
+            out += '\n';
+        }
+        out += '[' + current.name + "]\n";
+        for (const auto& line : current.lines) {
+            out += line.key;
+            if (line.value) {
+                out += '=' + *line.value;
+            }
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/lcl/string_list.hpp"
+
+#include "platform/core/runtime_errors.hpp"
+#include "platform/lcl/case_insensitive_text.hpp"
+#include "platform/lcl/file_bytes.hpp"
+
+namespace platform {
+
+namespace {
+
+std::string_view name_of(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view() : line.substr(0, equals);
+}
+
+} // namespace
+
+void string_list::load_from_file(const std::string& path) { set_text(read_file_bytes(path)); }
+
+void string_list::set_text(std::string_view text) {
+    lines_.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines_.emplace_back(text.substr(start));
+            break;
+        }
+        lines_.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
+            ++start;
+        }
+    }
+}
+
+int string_list::add(std::string line) {
+    lines_.push_back(std::move(line));
+    return count() - 1;
+}
+
+int string_list::count() const { return static_cast<int>(lines_.size()); }
+
+const std::string& string_list::strings(int index) const {
+    if (index < 0 || index >= count()) {
+        throw list_index_error(index);
+    }
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+std::string string_list::name(int index) const { return std::string(name_of(strings(index))); }
+
+std::string string_list::value(std::string_view name) const {
+    for (const std::string& line : lines_) {
+        const std::string_view line_name = name_of(line);
+        if (!line_name.empty() && equal_ignoring_case(line_name, name)) {
+            return line.substr(line_name.size() + 1);
+        }
+    }
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/lcl/xml_bounds.hpp"
+
+#include "platform/lcl/xml_encoding.hpp"
+
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype not_found = -1;
+
+class markup_scan {
+public:
+    explicit markup_scan(QStringView text) : text_(text) {}
+
+    std::optional<xml_bounds_fault> first_fault() {
+        qsizetype i = 0;
+        while ((i = text_.indexOf(u'<', i)) != not_found) {
+            const QStringView rest = text_.sliced(i);
+            if (const qsizetype after = past_markup_free_part(rest, i); after != i) {
+                i = after;
+            } else if (rest.startsWith(u"<!")) {
+                i = past_document_type(i + 2);
+            } else if (rest.startsWith(u"</")) {
+                i = past(u">", i + 2);
+                depth_ = depth_ > 0 ? depth_ - 1 : 0;
+            } else {
+                i = past_start_tag(i);
+            }
+            if (i == not_found) {
+                break;
+            }
+        }
+        if (fault_at_ == not_found) {
+            return std::nullopt;
+        }
+        const text_position where = position_in(text_, fault_at_);
+        return xml_bounds_fault{reason_, where.line, where.column};
+    }
+
+private:
+    // Just after the first end at or behind from, or not_found.
+    qsizetype past(QStringView end, qsizetype from) const {
+        const qsizetype at = text_.indexOf(end, from);
+        return at == not_found ? not_found : at + end.size();
+    }
+
+    // Just after the comment, CDATA section or processing instruction that starts at i, where
+    // rest begins (not_found when it does not end); i itself when none starts there.
+    qsizetype past_markup_free_part(QStringView rest, qsizetype i) const {
+        static constexpr std::pair<std::u16string_view, std::u16string_view> parts[] = {
+            {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+        for (const auto& [start, end] : parts) {
+            if (rest.startsWith(start)) {
+                return past(end, i + static_cast<qsizetype>(start.size()));
+            }
+        }
+        return i;
+    }
+
+    // Just after the quoted literal that starts at from.
+    qsizetype past_literal(qsizetype from) const { return past(text_.sliced(from, 1), from + 1); }
+
+    qsizetype past_start_tag(qsizetype start) {
+        int attributes = 0;
+        for (qsizetype i = start + 1; i < text_.size(); ++i) {
+            const QChar c = text_[i];
+            if (c == u'"' || c == u'\'') {
+                i = past_literal(i);
+                if (i == not_found) {
+                    return not_found;
+                }
+                --i;
+            } else if (c == u'=') {
+                // Outside the quotes, one "=" for each attribute.
+                if (++attributes > xml_attribute_limit) {
+                    return refuse(i, QStringLiteral("more than %1 attributes in one element")
+                                         .arg(xml_attribute_limit));
+                }
+            } else if (c == u'>') {
+                if (text_[i - 1] != u'/' && ++depth_ > xml_depth_limit) {
+                    return refuse(
+                        start,
+                        QStringLiteral("elements nested more than %1 deep").arg(xml_depth_limit));
+                }
+                return i + 1;
+            }
+        }
+        return not_found;
+    }
+
+    qsizetype past_document_type(qsizetype from) {
+        for (qsizetype i = from; i != not_found && i < text_.size();) {
+            const QChar c = text_[i];
+            if (c == u'"' || c == u'\'') {
+                i = past_literal(i);
+            } else if (c == u'[') {
+                i = past_internal_subset(i + 1);
+            } else if (c == u'>') {
+                return i + 1;
+            } else {
+                ++i;
+            }
+        }
+        return not_found;
+    }
+
+    qsizetype past_internal_subset(qsizetype from) {
+        for (qsizetype i = from; i != not_found && i < text_.size();) {
+            const QStringView rest = text_.sliced(i);
+            if (const qsizetype after = past_markup_free_part(rest, i); after != i) {
+                i = after;
+            } else if (rest.startsWith(u"<!ENTITY")) {
+                return refuse(i, QStringLiteral("entity declarations are not read"));
+            } else if (rest.startsWith(u"<!ATTLIST")) {
+                return refuse(i, QStringLiteral("attribute-list declarations are not read"));
+            } else if (rest.front() == u'"' || rest.front() == u'\'') {
+                i = past_literal(i);
+            } else if (rest.front() == u']') {
+                return i + 1;
+            } else {
+                ++i;
+            }
+        }
+        return not_found;
+    }
+
+    qsizetype refuse(qsizetype at, const QString& reason) {
+        fault_at_ = at;
+        reason_ = reason;
+        return not_found;
+    }
+
+    QStringView text_;
+    int depth_ = 0;
+    qsizetype fault_at_ = not_found;
+    QString reason_;
+};
+
+} // namespace
+
+std::optional<xml_bounds_fault> first_bounds_fault(QStringView text) {
+    return markup_scan(text).first_fault();
+}
+
+} // namespace platform

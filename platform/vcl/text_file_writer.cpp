@@ -1,0 +1,19 @@
+#include "platform/vcl/text_file_writer.hpp"
+
+#include "platform/core/file_replace.hpp"
+#include "platform/vcl/io_errors.hpp"
+#include "platform/vcl/windows1252.hpp"
+
+namespace platform {
+
+void write_text_file(const QString& path, const QStringList& lines) {
+    QByteArray content;
+    for (const QString& line : lines) {
+        content += encode_windows1252(line) + "\r\n";
+    }
+    if (const int error = replace_file(path, content)) {
+        throw io_error_from_errno(error);
+    }
+}
+
+} // namespace platform

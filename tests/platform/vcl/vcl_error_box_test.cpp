@@ -1,0 +1,53 @@
+#include "platform/vcl/vcl_error_box.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Shows the box for message under the calculator's title, hands it to inspect and closes it.
+void with_box_shown(const QString& message, const std::function<void(QMessageBox&)>& inspect) {
+    const QString previous_name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        inspect(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    show_vcl_error_box(message);
+    QCoreApplication::setApplicationName(previous_name);
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
+
+TEST(VclErrorBox, ShowsTheMessageWithAFullStopUnderTheApplicationTitle) {
+    with_box_shown(u"Accès au fichier refusé"_qs, [](QMessageBox& box) {
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box.windowTitle(), u"Calcul du levé et du coucher du soleil"_qs);
+        EXPECT_EQ(box.text(), u"Accès au fichier refusé."_qs);
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    });
+}
+
+// The caption, in the bold of title bars, fits with room to spare for the bar's icon and
+// buttons, also when the message is much shorter than the caption.
+TEST(VclErrorBox, IsWideEnoughForItsCaption) {
+    with_box_shown(u"Disque plein"_qs, [](QMessageBox& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const QFontMetrics caption(bold);
+        EXPECT_GE(box.width(), caption.horizontalAdvance(box.windowTitle()) + 4 * caption.height());
+    });
+}

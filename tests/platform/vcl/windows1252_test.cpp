@@ -1,0 +1,57 @@
+#include "platform/vcl/windows1252.hpp"
+#include "tests/support/qt_printers.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct code_page_case {
+    QByteArray bytes;
+    QString text;
+};
+
+} // namespace
+
+TEST(Windows1252, ReadsAndWritesTheCharactersOfTheCodePage) {
+    const code_page_case cases[] = {
+        {"Paris(48.5124 ; 2.2107)", u"Paris(48.5124 ; 2.2107)"_qs},
+        {"N\xEEmes", u"Nîmes"_qs},
+        {"Besan\xE7on \xC9vreux", u"Besançon Évreux"_qs},
+        {"\x80 \x8C\x9C \x8A\x9A \x9F \x92", u"€ Œœ Šš Ÿ ’"_qs},
+        {"\xA0\xFF", u"\u00A0ÿ"_qs},
+        {QByteArray("a\0b", 3), QString(u"a\0b"_qs)},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(decode_windows1252(bytes), text) << bytes.toHex().constData();
+        EXPECT_EQ(encode_windows1252(text), bytes) << text.toStdString();
+    }
+}
+
+TEST(Windows1252, EveryByteComesBackAsItWas) {
+    QByteArray every_byte;
+    for (int byte = 0; byte < 256; ++byte) {
+        every_byte.append(static_cast<char>(byte));
+    }
+    const QString text = decode_windows1252(every_byte);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(encode_windows1252(text), every_byte);
+}
+
+TEST(Windows1252, UnassignedBytesReadAsControlCharacters) {
+    EXPECT_EQ(decode_windows1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D"_qs);
+}
+
+TEST(Windows1252, ACharacterTheCodePageLacksIsWrittenAsOneQuestionMark) {
+    const code_page_case cases[] = {
+        {"Gda?sk", u"Gdańsk"_qs},
+        {"?", u"Ω"_qs},
+        {"??", u"日本"_qs},
+        {"a?b", u"a\U0001F600b"_qs},
+        {"?", QString(QChar(0xD800))},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(encode_windows1252(text), bytes) << text.toStdString();
+    }
+}
