@@ -22,7 +22,9 @@ namespace {
 using event_log = std::vector<std::string>;
 
 // Runs the event loop until the condition holds; false when it never did.
-bool wait_for(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+bool wait_for(const std::function<bool()>& condition, int milliseconds = 5000) {
+    return QTest::qWaitFor(condition, milliseconds);
+}
 
 // Writes down every event of the client as one line and lets a test act inside the handlers.
 class recorder {
@@ -282,7 +284,8 @@ TEST(HttpClient, TakesBodiesUpToTheLimitAndRefusesLarger) {
         server.set_patience(0);
         aim(client, server.port());
         client.SendRequest();
-        ASSERT_TRUE(wait_for([&] { return ended; }));
+        // Megabytes through loopback take a while on a loaded machine under the sanitizers.
+        ASSERT_TRUE(wait_for([&] { return ended; }, 60'000));
         EXPECT_EQ(refused, !c.taken);
         if (c.taken) {
             EXPECT_EQ(received, http_body_limit);
