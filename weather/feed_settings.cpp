@@ -151,7 +151,7 @@ loaded_feed_settings load_feed_settings(const std::string& program_folder) {
     std::string bytes;
     try {
         bytes = platform::read_file_bytes(path);
-    } catch (const platform::file_open_error& error) {
+    } catch (const platform::file_access_error& error) {
         return problem(std::string("Réglages du flux illisibles : ") + error.what());
     }
     return parse(bytes, path);

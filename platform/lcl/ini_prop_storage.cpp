@@ -21,7 +21,7 @@ std::optional<ini_file> load(const QString& file_name) {
     }
     try {
         return ini_file::parse(read_file_bytes(QFile::encodeName(file_name).toStdString()));
-    } catch (const file_open_error&) {
+    } catch (const file_access_error&) {
         return std::nullopt;
     }
 }
