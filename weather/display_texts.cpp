@@ -26,7 +26,8 @@ std::string temperature(const TTextes& value, const std::string& unit) {
 std::string icon_path(const std::string& folder, const std::string& icon) {
     const std::string path = folder + "/icons/" + icon + ".png";
     if (icon.find('/') != std::string::npos) {
-        throw platform::file_open_error(path, std::strerror(ENOENT));
+        throw platform::file_access_error(platform::file_access_error::access::open, path,
+                                          std::strerror(ENOENT));
     }
     return path;
 }

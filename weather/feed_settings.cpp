@@ -3,7 +3,7 @@
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/case_insensitive_text.hpp"
 #include "platform/lcl/file_bytes.hpp"
-#include "platform/lcl/ini_file.hpp"
+#include "platform/lcl/name_value_line.hpp"
 
 #include <algorithm>
 #include <array>
@@ -106,23 +106,20 @@ loaded_feed_settings parse(std::string_view text, const std::string& path) {
     }
     std::array<std::optional<std::string_view>, rules.size()> found;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = platform::ini_file::trimmed(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        const std::size_t equals = line.find('=');
-        if (line.starts_with(';') || line.starts_with('#') || equals == std::string_view::npos) {
+        const std::string_view line = platform::take_trimmed_line(text);
+        const auto setting = platform::split_name_value(line, platform::blanks::trimmed);
+        if (line.starts_with(';') || line.starts_with('#') || !setting) {
             continue;
         }
-        const std::string_view name = platform::ini_file::trimmed(line.substr(0, equals));
         for (std::size_t i = 0; i < rules.size(); ++i) {
-            if (!platform::equal_ignoring_case(name, rules[i].name)) {
+            if (!platform::equal_ignoring_case(setting->name, rules[i].name)) {
                 continue;
             }
             if (found[i]) {
                 return problem(std::string("Réglage ") + rules[i].name +
                                " donné plusieurs fois dans " + path);
             }
-            found[i] = platform::ini_file::trimmed(line.substr(equals + 1));
+            found[i] = setting->value;
         }
     }
     feed_settings settings;
@@ -151,7 +148,7 @@ loaded_feed_settings load_feed_settings(const std::string& program_folder) {
     std::string bytes;
     try {
         bytes = platform::read_file_bytes(path);
-    } catch (const platform::file_open_error& error) {
+    } catch (const platform::file_access_error& error) {
         return problem(std::string("Réglages du flux illisibles : ") + error.what());
     }
     return parse(bytes, path);

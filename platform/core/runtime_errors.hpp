@@ -56,25 +56,23 @@ private:
     long long index_;
 };
 
-// A file that cannot be opened or read for loading; the message names it and says why.
-class file_open_error : public runtime_error {
+// A file that cannot be opened or read for loading, or cannot be created or written whole for
+// saving; the message says which, names the file and says why.
+class file_access_error : public runtime_error {
 public:
-    file_open_error(const std::string& path, const std::string& reason)
-        : runtime_error("Cannot open file \"" + path + "\": " + reason), path_(path) {}
+    enum class access { open, create };
+
+    file_access_error(access failed, const std::string& path, const std::string& reason)
+        : runtime_error(prefix(failed) + path + "\": " + reason), failed_(failed), path_(path) {}
+    access failed() const { return failed_; }
     const std::string& path() const { return path_; }
 
 private:
-    std::string path_;
-};
+    static std::string prefix(access failed) {
+        return failed == access::open ? "Cannot open file \"" : "Unable to create file \"";
+    }
 
-// A file that cannot be created or written whole for saving; the message names it and says why.
-class file_create_error : public runtime_error {
-public:
-    file_create_error(const std::string& path, const std::string& reason)
-        : runtime_error("Unable to create file \"" + path + "\": " + reason), path_(path) {}
-    const std::string& path() const { return path_; }
-
-private:
+    access failed_;
     std::string path_;
 };
 

@@ -15,16 +15,18 @@ namespace platform {
 std::string read_file_bytes(const std::string& path) {
     const int descriptor = open_regular_file(QByteArray::fromStdString(path), O_RDONLY);
     if (descriptor < 0) {
-        throw file_open_error(path, std::strerror(errno));
+        throw file_access_error(file_access_error::access::open, path, std::strerror(errno));
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        throw file_open_error(path, file.errorString().toStdString());
+        throw file_access_error(file_access_error::access::open, path,
+                                file.errorString().toStdString());
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw file_open_error(path, file.errorString().toStdString());
+        throw file_access_error(file_access_error::access::open, path,
+                                file.errorString().toStdString());
     }
     return bytes.toStdString();
 }
@@ -32,7 +34,7 @@ std::string read_file_bytes(const std::string& path) {
 void write_file_bytes(const std::string& path, const std::string& bytes) {
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     if (const int error = replace_file(name, QByteArrayView(bytes.data(), bytes.size()))) {
-        throw file_create_error(path, std::strerror(error));
+        throw file_access_error(file_access_error::access::create, path, std::strerror(error));
     }
 }
 

@@ -8,12 +8,12 @@
 
 namespace platform {
 
-// The whole file as bytes, without any conversion. Throws file_open_error when the file cannot
-// be opened or read, at once for anything but a regular file (a FIFO would block).
+// The whole file as bytes, without any conversion. Throws file_access_error (open) when the file
+// cannot be opened or read, at once for anything but a regular file (a FIFO would block).
 std::string read_file_bytes(const std::string& path);
 
 // Creates the file or replaces it whole with exactly these bytes, nothing converted or added; a
-// failure leaves the old file as it was (see replace_file). Throws file_create_error.
+// failure leaves the old file as it was (see replace_file). Throws file_access_error (create).
 void write_file_bytes(const std::string& path, const std::string& bytes);
 
 } // namespace platform

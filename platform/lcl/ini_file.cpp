@@ -1,5 +1,7 @@
 #include "platform/lcl/ini_file.hpp"
 
+#include "platform/lcl/name_value_line.hpp"
+
 #include <QString>
 #include <algorithm>
 #include <utility>
@@ -14,39 +16,23 @@ bool same_name(std::string_view a, std::string_view b) {
                             Qt::CaseInsensitive) == 0;
 }
 
-bool is_blank_or_control(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
 } // namespace
-
-std::string_view ini_file::trimmed(std::string_view text) {
-    while (!text.empty() && is_blank_or_control(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_blank_or_control(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 ini_file ini_file::parse(std::string_view text) {
     ini_file ini;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        const auto line = trimmed(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view line = take_trimmed_line(text);
         if (line.empty()) {
             continue;
         }
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             ini.sections_.push_back({std::string(line.substr(1, line.size() - 2)), {}});
         } else if (!ini.sections_.empty()) {
-            const auto equals = line.find('=');
             auto& lines = ini.sections_.back().lines;
-            if (equals == std::string_view::npos) {
-                lines.push_back({std::string(line), std::nullopt});
+            if (const auto split = split_name_value(line, blanks::trimmed)) {
+                lines.push_back({std::string(split->name), std::string(split->value)});
             } else {
-                lines.push_back({std::string(trimmed(line.substr(0, equals))),
-                                 std::string(trimmed(line.substr(equals + 1)))});
+                lines.push_back({std::string(line), std::nullopt});
             }
         }
     }

@@ -29,9 +29,6 @@ public:
     // every line ending with LF.
     std::string text() const;
 
-    // Without leading and trailing blanks and control characters (bytes up to 0x20).
-    static std::string_view trimmed(std::string_view text);
-
 private:
     struct key_line {
         std::string key;

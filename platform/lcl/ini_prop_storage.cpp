@@ -4,6 +4,7 @@
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/file_bytes.hpp"
 #include "platform/lcl/ini_file.hpp"
+#include "platform/lcl/name_value_line.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ std::optional<ini_file> load(const QString& file_name) {
     }
     try {
         return ini_file::parse(read_file_bytes(QFile::encodeName(file_name).toStdString()));
-    } catch (const file_open_error&) {
+    } catch (const file_access_error&) {
         return std::nullopt;
     }
 }
@@ -45,7 +46,7 @@ void TIniPropStorage::add_text_property(std::string key, text_getter get, text_s
         {std::move(key), std::move(set), [get = std::move(get)]() -> std::optional<std::string> {
              // The view must not outlive the text it looks into.
              const std::string value = get();
-             const auto text = ini_file::trimmed(value);
+             const auto text = trimmed(value);
              if (text.empty()) {
                  return std::nullopt;
              }

@@ -3,17 +3,9 @@
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/case_insensitive_text.hpp"
 #include "platform/lcl/file_bytes.hpp"
+#include "platform/lcl/name_value_line.hpp"
 
 namespace platform {
-
-namespace {
-
-std::string_view name_of(std::string_view line) {
-    const std::size_t equals = line.find('=');
-    return equals == std::string_view::npos ? std::string_view() : line.substr(0, equals);
-}
-
-} // namespace
 
 void string_list::load_from_file(const std::string& path) { set_text(read_file_bytes(path)); }
 
@@ -48,13 +40,16 @@ const std::string& string_list::strings(int index) const {
     return lines_[static_cast<std::size_t>(index)];
 }
 
-std::string string_list::name(int index) const { return std::string(name_of(strings(index))); }
+std::string string_list::name(int index) const {
+    const auto line = split_name_value(strings(index));
+    return line ? std::string(line->name) : std::string();
+}
 
 std::string string_list::value(std::string_view name) const {
     for (const std::string& line : lines_) {
-        const std::string_view line_name = name_of(line);
-        if (!line_name.empty() && equal_ignoring_case(line_name, name)) {
-            return line.substr(line_name.size() + 1);
+        const auto split = split_name_value(line);
+        if (split && !split->name.empty() && equal_ignoring_case(split->name, name)) {
+            return std::string(split->value);
         }
     }
     return {};

@@ -16,7 +16,7 @@ namespace platform {
 class string_list {
 public:
     // Replaces the lines by those of the file, read as bytes (a byte-order mark stays the start
-    // of the first line). Throws file_open_error.
+    // of the first line). Throws file_access_error.
     void load_from_file(const std::string& path);
 
     // Replaces the lines by those of text. Lines end at LF, CR or CR LF; a line end at the very

@@ -62,7 +62,7 @@ private:
 // Copies share one parsed tree, which nothing changes.
 class xml_document {
 public:
-    // Reads and parses the file. Throws file_open_error or xml_parse_error.
+    // Reads and parses the file. Throws file_access_error or xml_parse_error.
     explicit xml_document(const std::string& path);
 
     // Parses bytes read from the file at path, which errors name. Throws xml_parse_error.

@@ -11,13 +11,12 @@
 #include "platform/core/date_time.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/vcl/font_substitutes.hpp"
+#include "tests/support/modal_window.hpp"
 #include "tests/support/scoped_locale.hpp"
 
-#include <QApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -73,17 +72,10 @@ public:
     // ends the modal showing if inside left it open, so that a failed check cannot hang.
     static void while_modal(QDialog& window, const std::function<void()>& open,
                             const std::function<void()>& inside) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            ran = true;
-            EXPECT_EQ(QApplication::activeModalWidget(), &window);
+        while_modal_shown(open, [&](QWidget& shown) {
+            EXPECT_EQ(&shown, &window);
             inside();
-            if (window.isVisible()) {
-                window.done(QDialog::Rejected);
-            }
         });
-        open();
-        EXPECT_TRUE(ran) << "the window was not shown modally";
     }
 
     QTemporaryDir folder;

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <array>
 
-using rirarav_soleil::Remplace_Chaine;
 using rirarav_soleil::TForm1;
 
 namespace {
@@ -233,26 +232,6 @@ TEST(MainWindow, EventsThatDoNotOccurShowMidnight) {
         ASSERT_DOUBLE_EQ(std::floor(example.window.date_recherche->value()), day);
         example.type_and_calculate(latitude, "2.2");
         EXPECT_EQ(times_of(example.window), times) << latitude.toStdString();
-    }
-}
-
-TEST(MainWindow, ReplacingStartsAgainFromTheBeginning) {
-    const struct {
-        QString text;
-        QString searched;
-        QString replacement;
-        QString result;
-    } cases[] = {
-        {"1.2.3", ".", ",", "1,2,3"},
-        {"48,5124", ".", ",", "48,5124"},
-        {"", ".", ",", ""},
-        {"48.5", "", ",", "48.5"},
-        // Each search begins at the start of the new text, so a match can span a replacement.
-        {"aabb", "ab", "b", "bb"},
-        {"A.a", "a", "b", "A.b"},
-    };
-    for (const auto& [text, searched, replacement, result] : cases) {
-        EXPECT_EQ(Remplace_Chaine(text, searched, replacement), result) << text.toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/lcl/error_box.hpp"
+#include "tests/support/modal_window.hpp"
 #include "tests/weather/sample_feed_fixture.hpp"
 
 #include <QAbstractButton>
@@ -21,18 +22,20 @@ protected:
         platform::set_exception_reporter(platform::error_box(
             [this](const std::string& message) {
                 reported.push_back(message);
-                QTimer::singleShot(0, [this] {
-                    QWidget* box = QApplication::activeModalWidget();
-                    ASSERT_NE(box, nullptr);
-                    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-                    boxes_seen.push_back(box->isActiveWindow() && !window->isActiveWindow());
-                    for (QAbstractButton* button : qobject_cast<QMessageBox*>(box)->buttons()) {
-                        if (button->text() == "Continuer") {
-                            button->click();
-                        }
-                    }
-                });
-                const platform::error_box_answer answer = platform::ask_whether_to_go_on(message);
+                platform::error_box_answer answer = platform::error_box_answer::end_program;
+                while_modal_shown([&] { answer = platform::ask_whether_to_go_on(message); },
+                                  [this](QWidget& box) {
+                                      EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+                                      boxes_seen.push_back(box.isActiveWindow() &&
+                                                           !window->isActiveWindow());
+                                      auto* message_box = qobject_cast<QMessageBox*>(&box);
+                                      ASSERT_NE(message_box, nullptr);
+                                      for (QAbstractButton* button : message_box->buttons()) {
+                                          if (button->text() == "Continuer") {
+                                              button->click();
+                                          }
+                                      }
+                                  });
                 QTimer::singleShot(0, window.get(), [this] { window->activateWindow(); });
                 return answer;
             },

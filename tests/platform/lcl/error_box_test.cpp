@@ -1,12 +1,12 @@
 #include "platform/core/exception_guard.hpp"
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/error_box.hpp"
+#include "tests/support/modal_window.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -88,27 +88,29 @@ TEST(ErrorBox, ShowsTheMessageAsTypedAndMapsItsButtons) {
         Qt::TextFormat format = Qt::AutoText;
         QString explanation;
         QStringList buttons;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            shown = box->text();
-            format = box->textFormat();
-            explanation = box->informativeText();
-            for (const QAbstractButton* button : box->buttons()) {
-                buttons.push_back(button->text());
-            }
-            buttons.sort();
-            if (e.press == nullptr) {
-                QTest::keyClick(box, Qt::Key_Escape);
-                return;
-            }
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == QString::fromUtf8(e.press)) {
-                    button->click();
-                }
-            }
-        });
-        EXPECT_EQ(ask_whether_to_go_on(message), e.answer) << (e.press ? e.press : "Escape");
+        error_box_answer answer = error_box_answer::end_program;
+        while_modal_shown([&] { answer = ask_whether_to_go_on(message); },
+                          [&](QWidget& shown_box) {
+                              auto* box = qobject_cast<QMessageBox*>(&shown_box);
+                              ASSERT_NE(box, nullptr);
+                              shown = box->text();
+                              format = box->textFormat();
+                              explanation = box->informativeText();
+                              for (const QAbstractButton* button : box->buttons()) {
+                                  buttons.push_back(button->text());
+                              }
+                              buttons.sort();
+                              if (e.press == nullptr) {
+                                  QTest::keyClick(box, Qt::Key_Escape);
+                                  return;
+                              }
+                              for (QAbstractButton* button : box->buttons()) {
+                                  if (button->text() == QString::fromUtf8(e.press)) {
+                                      button->click();
+                                  }
+                              }
+                          });
+        EXPECT_EQ(answer, e.answer) << (e.press ? e.press : "Escape");
         // The exception's own message as it is; the box's own texts in French.
         EXPECT_EQ(shown.toStdString(), message);
         EXPECT_EQ(format, Qt::PlainText);

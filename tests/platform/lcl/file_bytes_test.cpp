@@ -28,7 +28,8 @@ protected:
     std::string failure_of_writing(const std::string& bytes) {
         try {
             write_file_bytes(path, bytes);
-        } catch (const file_create_error& error) {
+        } catch (const file_access_error& error) {
+            EXPECT_EQ(error.failed(), file_access_error::access::create);
             EXPECT_EQ(error.path(), path);
             return error.what();
         }
@@ -122,7 +123,8 @@ TEST_F(FileBytes, AnythingButARegularFileIsRefusedAtOnce) {
         try {
             read_file_bytes(path);
             ADD_FAILURE() << "read " << std::oct << file_kind(file);
-        } catch (const file_open_error& error) {
+        } catch (const file_access_error& error) {
+            EXPECT_EQ(error.failed(), file_access_error::access::open);
             EXPECT_EQ(error.what(), "Cannot open file \"" + path + "\": Permission denied");
         }
         EXPECT_EQ(files(), QStringList{"weather.xml"});

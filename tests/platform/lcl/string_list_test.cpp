@@ -116,7 +116,7 @@ TEST(StringList, AFileThatCannotBeOpenedNamesItself) {
         try {
             list.load_from_file(path);
             ADD_FAILURE() << path;
-        } catch (const platform::file_open_error& error) {
+        } catch (const platform::file_access_error& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("\"" + path + "\""));
             EXPECT_EQ(error.path(), path);
         }

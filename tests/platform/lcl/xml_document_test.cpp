@@ -133,7 +133,7 @@ TEST(XmlDocument, AFileThatCannotBeOpenedNamesItself) {
     const QTemporaryDir folder;
     const std::string path = folder.filePath("weather.xml").toStdString();
     EXPECT_THAT([&] { xml_document document(path); },
-                testing::ThrowsMessage<platform::file_open_error>(testing::HasSubstr(path)));
+                testing::ThrowsMessage<platform::file_access_error>(testing::HasSubstr(path)));
 }
 
 namespace {

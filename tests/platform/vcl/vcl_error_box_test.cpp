@@ -1,10 +1,10 @@
 #include "platform/vcl/vcl_error_box.hpp"
+#include "tests/support/modal_window.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -16,17 +16,14 @@ namespace {
 void with_box_shown(const QString& message, const std::function<void(QMessageBox&)>& inspect) {
     const QString previous_name = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen = true;
-        inspect(*box);
-        box->button(QMessageBox::Ok)->click();
-    });
-    show_vcl_error_box(message);
+    while_modal_shown([&] { show_vcl_error_box(message); },
+                      [&](QWidget& shown) {
+                          auto* box = qobject_cast<QMessageBox*>(&shown);
+                          ASSERT_NE(box, nullptr);
+                          inspect(*box);
+                          box->button(QMessageBox::Ok)->click();
+                      });
     QCoreApplication::setApplicationName(previous_name);
-    EXPECT_TRUE(seen);
 }
 
 } // namespace
