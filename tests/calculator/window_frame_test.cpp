@@ -45,8 +45,15 @@ TEST(MainWindowFrame, ItsOuterEdgeStandsAtThePlaceOfTheForm) {
         GTEST_SKIP() << "no virtual display with a window manager (Xvfb, openbox, xprop, xwininfo)";
     }
     QTemporaryDir folder;
+    // On a real X display, libxkbcommon copies atom names with strndup() from buffers that hold
+    // no terminating zero, which is sound but fails AddressSanitizer's strict string checks.
+    QProcessEnvironment environment = display.environment();
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+    }
     QProcess program;
-    program.setProcessEnvironment(display.environment());
+    program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
     program.start(COUCHER, {});
     ASSERT_TRUE(program.waitForStarted());
