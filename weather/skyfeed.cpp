@@ -31,8 +31,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(1622, 454);
     add_stored_properties();
     watch_focus_for_error_boxes();
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { Button1Click(Button1); }); });
+    platform::connect_guarded(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
                           Label10, Label11, Label12}) {
         label->adjustSize();

@@ -42,14 +42,12 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     for (int n = 1; n <= VILLES->count(); ++n) {
         QAction* place = new_menu_item(this, VILLES->name(n - 1));
         place->setData(n);
-        connect(place, &QAction::triggered, this,
-                [this, place] { platform::guarded([&] { MenuItemClick(place); }); });
+        platform::connect_guarded(place, &QAction::triggered, this, &TForm1::MenuItemClick);
         places->addAction(place);
     }
     places->addAction(new_menu_item(this, "-"));
     QAction* quit = new_menu_item(this, "Quitter");
-    connect(quit, &QAction::triggered, this,
-            [this, quit] { platform::guarded([&] { CloseAppli(quit); }); });
+    platform::connect_guarded(quit, &QAction::triggered, this, &TForm1::CloseAppli);
     places->addAction(quit);
 
     IMAG = new QLabel(centralwidget);
