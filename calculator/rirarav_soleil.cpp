@@ -4,6 +4,7 @@
 #include "calculator/place_file.hpp"
 #include "calculator/surroundings.hpp"
 #include "calculator/ville.hpp"
+#include "platform/application/client_area.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/locale_numbers.hpp"
@@ -13,7 +14,6 @@
 #include "suntime/UHeureSoleil.hpp"
 
 #include <QIcon>
-#include <QLayout>
 #include <QPixmap>
 #include <QShowEvent>
 #include <array>
@@ -49,10 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // A single fixed border: the system menu and the close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    client_area->setFixedSize(612, 394);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Sized now: sizing it while it is shown would place its client area, not its frame, there.
-    layout()->activate();
+    platform::keep_client_area_fixed(*this, QSize(612, 394));
     move(238, 112);
     platform::size_labels_to_text(*this);
 

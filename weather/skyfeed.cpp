@@ -3,6 +3,7 @@
 
 #include "weather/skyfeed.hpp"
 
+#include "platform/application/client_area.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/lcl/http_client.hpp"
 
@@ -11,17 +12,6 @@
 #include <QLabel>
 
 namespace skyfeed {
-
-namespace {
-
-// The form's size is that of its client area; a menu bar comes on top of it.
-void fit_to_client_area(QMainWindow& window) {
-    const QSize client = window.minimumSize();
-    const int menu = window.menuWidget() ? window.menuWidget()->sizeHint().height() : 0;
-    window.setFixedSize(client.width(), client.height() + menu);
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Code that runs during creation may reach the window through FORM1.
@@ -59,7 +49,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     };
     // A failure ends the handler, not the creation: the window goes on with what was built.
     platform::guarded([this] { FormCreate(this); });
-    fit_to_client_area(*this);
+    // The form describes its client area as its size.
+    platform::keep_client_area_fixed(*this, minimumSize());
 }
 
 TForm1::~TForm1() {
