@@ -4,6 +4,7 @@
 #include "calculator/place_file.hpp"
 #include "calculator/surroundings.hpp"
 #include "calculator/ville.hpp"
+#include "platform/application/client_area.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/locale_numbers.hpp"
@@ -13,7 +14,6 @@
 #include "suntime/UHeureSoleil.hpp"
 
 #include <QIcon>
-#include <QLayout>
 #include <QPixmap>
 #include <QShowEvent>
 #include <array>
@@ -49,27 +49,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // A single fixed border: the system menu and the close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    client_area->setFixedSize(612, 394);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // Sized now: sizing it while it is shown would place its client area, not its frame, there.
-    layout()->activate();
+    platform::keep_client_area_fixed(*this, QSize(612, 394));
     move(238, 112);
     platform::size_labels_to_text(*this);
 
-    connect(ville, &QComboBox::activated, this,
-            [this] { platform::guarded([this] { villeChange(ville); }); });
-    connect(latitude, &QLineEdit::textChanged, this,
-            [this] { platform::guarded([this] { latitudeChange(latitude); }); });
-    connect(longitude, &QLineEdit::textChanged, this,
-            [this] { platform::guarded([this] { longitudeChange(longitude); }); });
-    connect(calculer, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { calculerClick(calculer); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { Button2Click(Button2); }); });
-    connect(Aide1, &QAction::triggered, this,
-            [this] { platform::guarded([this] { Aide1Click(Aide1); }); });
-    connect(Quitter1, &QAction::triggered, this,
-            [this] { platform::guarded([this] { Quitter1Click(Quitter1); }); });
+    platform::connect_guarded(ville, &QComboBox::activated, this, &TForm1::villeChange);
+    platform::connect_guarded(latitude, &QLineEdit::textChanged, this, &TForm1::latitudeChange);
+    platform::connect_guarded(longitude, &QLineEdit::textChanged, this, &TForm1::longitudeChange);
+    platform::connect_guarded(calculer, &QPushButton::clicked, this, &TForm1::calculerClick);
+    platform::connect_guarded(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    platform::connect_guarded(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
+    platform::connect_guarded(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

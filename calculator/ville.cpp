@@ -23,18 +23,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     move(0, 0);
     platform::size_labels_to_text(*this);
 
-    connect(ville, &QLineEdit::textChanged, this,
-            [this] { platform::guarded([this] { villeChange(ville); }); });
-    connect(latitude, &QLineEdit::textChanged, this,
-            [this] { platform::guarded([this] { latitudeChange(latitude); }); });
-    connect(longitude, &QLineEdit::textChanged, this,
-            [this] { platform::guarded([this] { longitudeChange(longitude); }); });
-    connect(ajouter, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { ajouterClick(ajouter); }); });
-    connect(liste, &QListWidget::itemSelectionChanged, this,
-            [this] { platform::guarded([this] { listeClick(liste); }); });
-    connect(supprimer, &QPushButton::clicked, this,
-            [this] { platform::guarded([this] { supprimerClick(supprimer); }); });
+    platform::connect_guarded(ville, &QLineEdit::textChanged, this, &TForm3::villeChange);
+    platform::connect_guarded(latitude, &QLineEdit::textChanged, this, &TForm3::latitudeChange);
+    platform::connect_guarded(longitude, &QLineEdit::textChanged, this, &TForm3::longitudeChange);
+    platform::connect_guarded(ajouter, &QPushButton::clicked, this, &TForm3::ajouterClick);
+    platform::connect_guarded(liste, &QListWidget::itemSelectionChanged, this, &TForm3::listeClick);
+    platform::connect_guarded(supprimer, &QPushButton::clicked, this, &TForm3::supprimerClick);
 }
 
 void TForm3::showEvent(QShowEvent* event) {

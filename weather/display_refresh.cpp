@@ -6,6 +6,7 @@
 #include "platform/lcl/string_list.hpp"
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
+#include "weather/unit_variable_for_one_call.hpp"
 
 #include <QImage>
 #include <QLabel>
@@ -36,20 +37,13 @@ void load_icon(const std::string& path) {
     IMAG->adjustSize();
 }
 
-// Every refresh reads the dictionary afresh; none exists between refreshes.
-class dictionary_for_one_refresh {
-public:
-    dictionary_for_one_refresh() { TRADUCTIONS = std::make_unique<platform::string_list>(); }
-    ~dictionary_for_one_refresh() { TRADUCTIONS.reset(); }
-    dictionary_for_one_refresh(const dictionary_for_one_refresh&) = delete;
-    dictionary_for_one_refresh& operator=(const dictionary_for_one_refresh&) = delete;
-};
-
 } // namespace
 
 void TForm1::MISE_A_JOUR() {
     CHEMIN = platform::program_folder();
-    const dictionary_for_one_refresh dictionary;
+    // Every refresh reads the dictionary afresh; none exists between refreshes.
+    const unit_variable_for_one_call dictionary(TRADUCTIONS,
+                                                std::make_unique<platform::string_list>());
     TRADUCTIONS->load_from_file(platform::program_folder() + "/Dictionnaire.ini");
     ASSIGNE_METEO(CHEMIN + "/weather.xml");
 

@@ -5,7 +5,7 @@
 // the writer; tests supply one that records.
 
 #include "platform/core/date_time.hpp"
-#include "weather/skyfeed.hpp"
+#include "weather/observation.hpp"
 
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 #include "platform/lcl/locale_text.hpp"
 #include "platform/lcl/xml_document.hpp"
 #include "weather/skyfeed.hpp"
+#include "weather/unit_variable_for_one_call.hpp"
 
 #include <initializer_list>
 #include <optional>
@@ -49,20 +50,11 @@ platform::xml_document document_of(const std::string& path) {
     return document;
 }
 
-// DOC holds the parsed file while one lookup runs and is empty again when it ends, failed
-// lookups included.
-class lookup_document {
-public:
-    explicit lookup_document(const std::string& path) {
-        DOC = std::make_unique<platform::xml_document>(document_of(path));
-    }
-    ~lookup_document() { DOC.reset(); }
-    lookup_document(const lookup_document&) = delete;
-    lookup_document& operator=(const lookup_document&) = delete;
-};
-
 std::string value_at(const std::string& file, std::initializer_list<std::string_view> path) {
-    const lookup_document document(file);
+    // DOC holds the parsed file while one lookup runs and is empty again when it ends, failed
+    // lookups included.
+    const unit_variable_for_one_call document(
+        DOC, std::make_unique<platform::xml_document>(document_of(file)));
     platform::xml_node node = DOC->root();
     for (const std::string_view name : path) {
         node = node.child_element(name);

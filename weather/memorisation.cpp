@@ -2,13 +2,11 @@
 // requested last into the hidden edit, closing the window does the same, and the property store
 // keeps the edit's text and the window's top and left edges in "meteo.ini" of the current
 // folder: read at the first show, before the window is visible and so before its first
-// activation; written once the window has closed.
+// activation; written once the window has closed (both in skyfeed.cpp).
 
-#include "platform/core/exception_guard.hpp"
 #include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
-#include <QCloseEvent>
 #include <algorithm>
 #include <limits>
 
@@ -28,25 +26,6 @@ void TForm1::add_stored_properties() {
         [this](int left) { move(std::min(left, std::numeric_limits<int>::max() - width()), y()); });
 }
 
-// Before the platform window exists, so that the stored edges are taken as the window's own
-// and not shifted by a frame that the platform already knows about.
-void TForm1::setVisible(bool visible) {
-    if (visible && !shown_before_) {
-        shown_before_ = true;
-        IniPropStorage.Restore();
-        place_wholly_on_a_screen();
-    }
-    QMainWindow::setVisible(visible);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    platform::guarded([this] {
-        FormClose(this);
-        IniPropStorage.Save();
-    });
-    QMainWindow::closeEvent(event);
-}
-
 void TForm1::Button1Click(QObject* /*Sender*/) {
     Edit1->setText(QString::fromStdString(VILLE));
     Button1->setEnabled(false);
@@ -56,8 +35,5 @@ void TForm1::FormClose(QObject* /*Sender*/) {
     Edit1->setText(QString::fromStdString(VILLE));
     VILLES.reset();
 }
-
-// The same road as the window's own close control.
-void TForm1::CloseAppli(QObject* /*Sender*/) { close(); }
 
 } // namespace skyfeed

@@ -1,12 +1,25 @@
 #pragma once
 
 // The weather window's unit. The window class inherits its generated form (skyfeed.ui), so the
-// controls are members under their form names; each concern of the window (feed values,
-// translation, refresh, request, reception, place menu, memorisation) has a source file of its
-// own. The routines that need no window are static, so tests call them directly.
+// controls are members under their form names. The routines that need no window are static, so
+// tests call them directly. Where the methods live:
+//   skyfeed.cpp             the window's life: construction, destruction, event routing, show
+//                           and close (event, setVisible, closeEvent, CloseAppli)
+//   window_creation.cpp     FormCreate
+//   activation.cpp          FormActivate, and the focus lent to error boxes
+//   window_placement.cpp    place_wholly_on_a_screen
+//   memorisation.cpp        Button1Click, FormClose, the stored properties
+//   place_choice.cpp        MenuItemClick, SETCAPTIONMENUITEMS
+//   feed_request.cpp        REQUEST, SENDREQUEST
+//   response_reception.cpp  the HTTP client's handlers, APPENDTOMEMO
+//   feed_values.cpp         GET_GENERIQUE_2, GET_GENERIQUE_3, ASSIGNE_METEO
+//   display_refresh.cpp     MISE_A_JOUR
+//   translation.cpp         TRADUIRE
+//   skyfeed_unit.cpp        the unit's variables
 
 #include "platform/lcl/ini_prop_storage.hpp"
 #include "ui_skyfeed.h"
+#include "weather/observation.hpp"
 
 #include <QMainWindow>
 #include <cstdint>
@@ -26,37 +39,6 @@ class TLSocket;
 } // namespace platform
 
 namespace skyfeed {
-
-// A feed value and the prefix that the window shows before it (ends in one blank).
-struct TTextes {
-    std::string TEXTE;
-    std::string LLABEL;
-};
-
-// One observation. Strings are UTF-8 bytes, as read from the saved answer.
-struct TConditionMeteo {
-    std::string UNITE_PRESSION;
-    std::string NUAGES;
-    std::string DATE_MESURE;
-    std::string UNITE_TEMP;
-    std::string ICON_JOUR;
-    TTextes HUMIDITE;
-    std::string VISIBILITE;
-    TTextes TEMPERATURE_RESSENTIE;
-    TTextes TEMPERATURE_LOW;
-    TTextes TEMPERATURE_HI;
-    TTextes RIRARAV_DU_SOLEIL;
-    TTextes LEVER_DU_SOLEIL;
-    std::string ETAT_PRESSION;
-    TTextes PRESSION;
-    TTextes TEMPERATURE;
-    std::string VILLE_M;
-    std::string LATITUDE;
-    std::string LONGITUDE;
-    TTextes STATION;
-    TTextes VENT;
-    TTextes UV;
-};
 
 class TForm1;
 

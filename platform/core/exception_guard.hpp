@@ -7,8 +7,10 @@
 // the application's notify() (platform/application) catches what slips past. An exception so
 // caught ends the handler and goes to the program's reporter (its standard error box).
 
+#include <QObject>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -26,6 +28,23 @@ template <typename Handler> void guarded(Handler&& handler) {
     } catch (const std::exception& error) {
         report_exception(error);
     }
+}
+
+// Connects a signal to a handler that runs guarded. A member handler receives the sender, as
+// the window's handlers do; any other handler is called with nothing. The connection ends with
+// the receiver.
+template <typename Sender, typename Signal, typename Receiver, typename Handler>
+QMetaObject::Connection connect_guarded(Sender* sender, Signal signal, Receiver* receiver,
+                                        Handler handler) {
+    return QObject::connect(sender, signal, receiver, [sender, receiver, handler] {
+        guarded([&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                (receiver->*handler)(sender);
+            } else {
+                handler();
+            }
+        });
+    });
 }
 
 } // namespace platform
