@@ -4,8 +4,8 @@
 #include "calculator/rirarav_soleil.hpp"
 #include "calculator/ville.hpp"
 #include "platform/application/application.hpp"
+#include "platform/application/deferred_extension_icons.hpp"
 #include "platform/core/exception_guard.hpp"
-#include "platform/vcl/deferred_extension_icons.hpp"
 #include "platform/vcl/font_substitutes.hpp"
 #include "platform/vcl/vcl_error_box.hpp"
 
