@@ -1,11 +1,9 @@
 // The program rirarav (executable coucher): the sunrise and sunset calculator.
 
-#include "calculator/aide.hpp"
 #include "calculator/rirarav_soleil.hpp"
-#include "calculator/ville.hpp"
 #include "platform/application/application.hpp"
+#include "platform/application/deferred_extension_icons.hpp"
 #include "platform/core/exception_guard.hpp"
-#include "platform/vcl/deferred_extension_icons.hpp"
 #include "platform/vcl/font_substitutes.hpp"
 #include "platform/vcl/vcl_error_box.hpp"
 
@@ -23,12 +21,9 @@ int main(int argc, char** argv) {
     platform::substitute_windows_fonts();
     QApplication::setStyle(new platform::deferred_extension_icons_style);
 
+    // The help window and the place editor are made the first time they open.
     const auto main_window = std::make_unique<rirarav_soleil::TForm1>();
     rirarav_soleil::Form1 = main_window.get();
-    const auto help_window = std::make_unique<aide::TForm2>();
-    aide::Form2 = help_window.get();
-    const auto place_editor = std::make_unique<ville::TForm3>();
-    ville::Form3 = place_editor.get();
 
     rirarav_soleil::Form1->show();
     return application.exec();

@@ -43,7 +43,8 @@ QString cut(const QString& text, qsizetype start, qsizetype count) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), help_window_(aide::Form2), place_editor_(::ville::Form3) {
     setupUi(this);
     setWindowIcon(QPixmap(sun_icon));
     // A single fixed border: the system menu and the close button, no minimise or maximise.
@@ -61,6 +62,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     platform::connect_guarded(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
     platform::connect_guarded(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -151,11 +154,11 @@ void TForm1::calculerClick(QObject* /*Sender*/) {
     }
 }
 
-void TForm1::Button2Click(QObject* /*Sender*/) { ::ville::Form3->exec(); }
+void TForm1::Button2Click(QObject* /*Sender*/) { place_editor_->exec(); }
 
-void TForm1::Aide1Click(QObject* /*Sender*/) { aide::Form2->exec(); }
+void TForm1::Aide1Click(QObject* /*Sender*/) { help_window_->exec(); }
 
-void TForm1::BitBtn1Click(QObject* /*Sender*/) { aide::Form2->show(); }
+void TForm1::BitBtn1Click(QObject* /*Sender*/) { help_window_->show(); }
 
 void TForm1::Quitter1Click(QObject* /*Sender*/) { Form1->close(); }
 

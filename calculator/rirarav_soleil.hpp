@@ -4,6 +4,7 @@
 // so each control is a member under its form name; the handlers are methods under their names,
 // and the platform pieces in platform/vcl/ stand in for what the window expects of its toolkit.
 
+#include "platform/vcl/form_on_first_use.hpp"
 #include "ui_rirarav_soleil.h"
 
 #include <QMainWindow>
@@ -11,11 +12,19 @@
 
 class QShowEvent;
 
+namespace aide {
+class TForm2;
+}
+namespace ville {
+class TForm3;
+}
+
 namespace rirarav_soleil {
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void FormShow(QObject* Sender);
     void villeChange(QObject* Sender);
@@ -35,6 +44,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The help window (Form2) and the place editor (Form3), opened from here only.
+    platform::form_on_first_use<aide::TForm2> help_window_;
+    platform::form_on_first_use<::ville::TForm3> place_editor_;
 };
 
 // text with every occurrence of searched replaced, the search starting again from the

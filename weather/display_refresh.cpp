@@ -1,5 +1,6 @@
 // The refresh: the saved answer turned into the window's caption, labels and icon.
 
+#include "platform/application/png_image.hpp"
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/file_bytes.hpp"
 #include "platform/lcl/program_folder.hpp"
@@ -29,7 +30,7 @@ void load_icon(const std::string& path) {
         throw platform::runtime_error("The window has no image control for the weather icon");
     }
     const QImage picture =
-        QImage::fromData(QByteArray::fromStdString(platform::read_file_bytes(path)), "PNG");
+        platform::png_image(QByteArray::fromStdString(platform::read_file_bytes(path)));
     if (picture.isNull()) {
         throw platform::runtime_error("\"" + path + "\" is not a readable PNG picture");
     }

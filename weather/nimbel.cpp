@@ -1,6 +1,9 @@
 // The weather window's program: one window, its place menu and the weather of the place chosen.
 
 #include "platform/application/application.hpp"
+#include "platform/application/deferred_extension_icons.hpp"
+#include "platform/application/deferred_icon.hpp"
+#include "platform/application/png_image.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/error_box.hpp"
@@ -9,7 +12,30 @@
 #include "weather/skyfeed.hpp"
 
 #include <QIcon>
+#include <QPixmap>
 #include <clocale>
+
+namespace {
+
+// The program's icon goes to the windows without one of their own: the error boxes. Set before
+// the main window is up, it would also be read whole and sent to the display with that window,
+// which takes it for a moment before its own: so it is set once the main window is shown, or
+// for a box that comes earlier. Its six pictures are read when a window first shows it.
+void give_the_program_its_icon() {
+    if (!QGuiApplication::windowIcon().isNull()) {
+        return;
+    }
+    QGuiApplication::setWindowIcon(platform::deferred_icon([] {
+        QIcon icon;
+        for (const int size : {256, 128, 64, 48, 32, 16}) {
+            icon.addPixmap(QPixmap::fromImage(
+                platform::png_image_file(QStringLiteral(":/nimbel/main_icon_%1.png").arg(size))));
+        }
+        return icon;
+    }));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
@@ -17,12 +43,11 @@ int main(int argc, char** argv) {
     platform::executable_path();
 
     platform::application application(argc, argv);
-    QIcon main_icon;
-    for (const int size : {256, 128, 64, 48, 32, 16}) {
-        main_icon.addFile(QStringLiteral(":/nimbel/main_icon_%1.png").arg(size), QSize(size, size));
-    }
-    application.setWindowIcon(main_icon);
-    platform::set_exception_reporter(platform::error_box());
+    QApplication::setStyle(new platform::deferred_extension_icons_style);
+    platform::set_exception_reporter(platform::error_box([](const std::string& message) {
+        give_the_program_its_icon();
+        return platform::ask_whether_to_go_on(message);
+    }));
     // Held for the run; without them every request says why in the status bar.
     if (const std::string problem = skyfeed::hold_feed_settings(platform::program_folder());
         !problem.empty()) {
@@ -31,6 +56,7 @@ int main(int argc, char** argv) {
 
     skyfeed::TForm1 window;
     window.show();
+    give_the_program_its_icon();
     application.exec();
     return 0;
 }

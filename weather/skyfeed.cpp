@@ -4,12 +4,14 @@
 #include "weather/skyfeed.hpp"
 
 #include "platform/application/client_area.hpp"
+#include "platform/application/png_image.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/lcl/http_client.hpp"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 
 namespace skyfeed {
 
@@ -17,6 +19,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Code that runs during creation may reach the window through FORM1.
     FORM1 = this;
     setupUi(this);
+    setWindowIcon(QPixmap::fromImage(platform::png_image_file(u":/skyfeed/window_icon.png"_qs)));
     // The form's place on the screen: uic applies only its size.
     move(1622, 454);
     add_stored_properties();

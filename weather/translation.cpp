@@ -5,6 +5,9 @@
 #include "platform/lcl/string_list.hpp"
 #include "weather/skyfeed.hpp"
 
+#include <string>
+#include <unordered_map>
+
 namespace skyfeed {
 
 namespace {
@@ -33,10 +36,19 @@ std::string TForm1::TRADUIRE(std::string PHRASE) {
         throw platform::access_violation();
     }
     std::string result = with_first_word_moved(PHRASE);
+    // A rule's French is that of the first rule of the same English text; kept by the texts'
+    // keys, it is found at once instead of by a search of the dictionary for every rule.
+    std::unordered_map<std::u32string, std::string> french_of;
     const int count = TRADUCTIONS->count();
     for (int i = 0; i < count; ++i) {
         const std::string english = TRADUCTIONS->name(i);
-        result = platform::replace_all_ignoring_case(result, english, TRADUCTIONS->value(english));
+        if (english.empty()) {
+            continue;
+        }
+        const std::string& french =
+            french_of.try_emplace(platform::case_key(english), TRADUCTIONS->value_from_index(i))
+                .first->second;
+        result = platform::replace_all_ignoring_case(result, english, french);
     }
     if (!result.empty() && is_ascii_lower(result[0])) {
         result[0] = static_cast<char>(result[0] - 'a' + 'A');

@@ -77,6 +77,15 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return left.at_end() && right.at_end();
 }
 
+std::u32string case_key(std::string_view text) {
+    std::u32string key;
+    character_reader reader(text);
+    while (!reader.at_end()) {
+        key.push_back(reader.next().key);
+    }
+    return key;
+}
+
 std::string replace_all_ignoring_case(std::string_view text, std::string_view search,
                                       std::string_view replacement) {
     if (search.empty()) {

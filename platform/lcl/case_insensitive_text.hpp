@@ -16,6 +16,10 @@ namespace platform {
 
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 
+// What text compares by, one key for each character or stray byte: two texts are equal ignoring
+// case exactly when their keys are, so the keys can stand for a text in a map.
+std::u32string case_key(std::string_view text);
+
 // text with every occurrence of search replaced, from left to right: the search resumes behind
 // each match, so matches never overlap and the inserted text is not searched again. An empty
 // search changes nothing.

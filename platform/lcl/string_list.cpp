@@ -45,6 +45,11 @@ std::string string_list::name(int index) const {
     return line ? std::string(line->name) : std::string();
 }
 
+std::string string_list::value_from_index(int index) const {
+    const auto line = split_name_value(strings(index));
+    return line ? std::string(line->value) : std::string();
+}
+
 std::string string_list::value(std::string_view name) const {
     for (const std::string& line : lines_) {
         const auto split = split_name_value(line);

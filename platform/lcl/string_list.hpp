@@ -39,6 +39,10 @@ public:
     // equals name ignoring case; empty when no line has it.
     std::string value(std::string_view name) const;
 
+    // The bytes after the first "=" of the line at index, empty when it has none. Throws
+    // list_index_error outside the lines.
+    std::string value_from_index(int index) const;
+
 private:
     std::vector<std::string> lines_;
 };

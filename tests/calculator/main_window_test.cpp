@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
+#include <functional>
 
 using rirarav_soleil::TForm1;
 
@@ -325,4 +326,43 @@ TEST(MainWindow, QuitterClosesTheWindow) {
     window.show();
     window.Quitter1->trigger();
     EXPECT_FALSE(window.isVisible());
+}
+
+// The program makes neither the help window nor the editor at start: the main window makes each
+// the first time it opens, puts it where the program reaches it, and opens that one from then on.
+TEST(MainWindow, MakesTheHelpWindowAndTheEditorWhenTheyFirstOpen) {
+    calculator_program program;
+    aide::Form2 = nullptr;
+    ville::Form3 = nullptr;
+    TForm1& main = program.main_window();
+    main.show();
+    const struct {
+        const char* title;
+        std::function<QWidget*()> reached;
+        std::function<void()> open;
+    } windows[] = {
+        {"Aide", [] { return aide::Form2; },
+         [&] {
+             main.Aide1->trigger();
+         }},
+        {"Ville", [] { return ville::Form3; },
+         [&] {
+             click(main.Button2);
+         }},
+    };
+    for (const auto& window : windows) {
+        QWidget* first = nullptr;
+        for (int time = 0; time < 2; ++time) {
+            while_modal_shown(window.open, [&](QWidget& shown) {
+                EXPECT_EQ(shown.windowTitle(), window.title);
+                EXPECT_EQ(&shown, window.reached());
+                if (first == nullptr) {
+                    first = &shown;
+                }
+                EXPECT_EQ(&shown, first) << window.title << " made twice";
+            });
+        }
+    }
+    EXPECT_NE(aide::Form2, &program.help_window());
+    EXPECT_NE(ville::Form3, &program.place_editor());
 }

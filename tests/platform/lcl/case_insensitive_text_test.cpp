@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+using platform::case_key;
 using platform::equal_ignoring_case;
 using platform::replace_all_ignoring_case;
 
@@ -58,6 +59,8 @@ TEST(CaseInsensitiveText, ComparesCharactersByTheLocale) {
         {"C.UTF-8", {"", "", true}},
         {"C.UTF-8", {"\xC3", "\xC3", true}},
         {"C.UTF-8", {"\xE9", "\xC9", false}},
+        {"C.UTF-8", {"a\xC3(b", "A\xC3(B", true}},
+        {"C.UTF-8", {"\xC3", "\xC3\xA9", false}},
         {"C", {"Paris", "pARIS", true}},
         {"C", {"évry", "ÉVRY", false}}, // no letters beyond ASCII without a UTF-8 locale
         {"C", {"évry", "éVRY", true}},
@@ -66,5 +69,7 @@ TEST(CaseInsensitiveText, ComparesCharactersByTheLocale) {
         const pinned_locale locale(c.locale);
         EXPECT_EQ(equal_ignoring_case(c.comparison.a, c.comparison.b), c.comparison.equal)
             << c.locale << ": " << c.comparison.a << " / " << c.comparison.b;
+        EXPECT_EQ(case_key(c.comparison.a) == case_key(c.comparison.b), c.comparison.equal)
+            << c.locale << ": keys of " << c.comparison.a << " / " << c.comparison.b;
     }
 }

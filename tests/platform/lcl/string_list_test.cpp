@@ -53,12 +53,14 @@ TEST(StringList, SplitsLinesAtLfCrAndCrLf) {
     }
 }
 
-TEST(StringList, NamesAreTheBytesBeforeTheFirstEquals) {
+TEST(StringList, NamesAreTheBytesBeforeTheFirstEqualsAndValuesThoseAfter) {
     const string_list list =
         list_of("Paris=FRXX0076\nno equals\n=FRXX0001\na=b=c\n Nice = FRXX0073\n");
     const std::vector<std::string> names = {"Paris", "", "", "a", " Nice "};
+    const std::vector<std::string> values = {"FRXX0076", "", "FRXX0001", "b=c", " FRXX0073"};
     for (int i = 0; i < list.count(); ++i) {
         EXPECT_EQ(list.name(i), names[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(list.value_from_index(i), values[static_cast<std::size_t>(i)]) << i;
     }
 }
 
@@ -73,6 +75,7 @@ TEST(StringList, IndexesOutsideTheLinesAreErrors) {
             EXPECT_EQ(error.what(), "List index (" + std::to_string(index) + ") out of bounds");
         }
         EXPECT_THROW((void)list.strings(index), platform::list_index_error);
+        EXPECT_THROW((void)list.value_from_index(index), platform::list_index_error);
     }
 }
 

@@ -1,8 +1,7 @@
-#include "platform/vcl/deferred_extension_icons.hpp"
+#include "platform/application/deferred_icon.hpp"
 
 #include <QIconEngine>
 #include <QPainter>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -24,6 +23,9 @@ public:
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().actualSize(size, mode, state);
     }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
     QIconEngine* clone() const override { return new deferred_icon_engine(*this); }
 
 private:
@@ -40,14 +42,8 @@ private:
 
 } // namespace
 
-QIcon deferred_extension_icons_style::standardIcon(StandardPixmap which, const QStyleOption* option,
-                                                   const QWidget* widget) const {
-    if (which == SP_ToolBarHorizontalExtensionButton ||
-        which == SP_ToolBarVerticalExtensionButton) {
-        return QIcon(
-            new deferred_icon_engine([this, which] { return baseStyle()->standardIcon(which); }));
-    }
-    return QProxyStyle::standardIcon(which, option, widget);
+QIcon deferred_icon(std::function<QIcon()> make) {
+    return QIcon(new deferred_icon_engine(std::move(make)));
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/vcl/deferred_extension_icons.hpp"
+#include "platform/application/deferred_extension_icons.hpp"
 
 #include <QImage>
 #include <QPixmap>
