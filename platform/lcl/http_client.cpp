@@ -109,6 +109,11 @@ QList<QHostAddress> addresses_of(const std::string& host) {
     if (!plain) {
         return {};
     }
+    // An address is taken as it is: QHostInfo would look up its name, a DNS query that holds up
+    // the window and whose answer is not used.
+    if (QHostAddress address; address.setAddress(QString::fromStdString(host))) {
+        return {address};
+    }
     const QHostInfo info = QHostInfo::fromName(QString::fromStdString(host));
     return info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{};
 }
