@@ -17,10 +17,10 @@
 
 namespace {
 
-// The program's icon goes to the windows without one of their own: the error boxes. Set before
-// the main window is up, it would also be read whole and sent to the display with that window,
+// The program's icon, for the windows without one of their own (the main window has one). Set
+// before the main window is up, it would be read whole and sent to the display with that window,
 // which takes it for a moment before its own: so it is set once the main window is shown, or
-// for a box that comes earlier. Its six pictures are read when a window first shows it.
+// before an earlier error box. Its six pictures are read when a window first asks for them.
 void give_the_program_its_icon() {
     if (!QGuiApplication::windowIcon().isNull()) {
         return;
