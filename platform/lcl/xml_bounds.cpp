@@ -64,6 +64,11 @@ private:
     qsizetype past_literal(qsizetype from) const { return past(text_.sliced(from, 1), from + 1); }
 
     qsizetype past_start_tag(qsizetype start) {
+        // An empty element is as deep as the same element with an end tag.
+        if (depth_ == xml_depth_limit) {
+            return refuse(start,
+                          QStringLiteral("elements nested more than %1 deep").arg(xml_depth_limit));
+        }
         int attributes = 0;
         for (qsizetype i = start + 1; i < text_.size(); ++i) {
             const QChar c = text_[i];
@@ -80,10 +85,8 @@ private:
                                          .arg(xml_attribute_limit));
                 }
             } else if (c == u'>') {
-                if (text_[i - 1] != u'/' && ++depth_ > xml_depth_limit) {
-                    return refuse(
-                        start,
-                        QStringLiteral("elements nested more than %1 deep").arg(xml_depth_limit));
+                if (text_[i - 1] != u'/') {
+                    ++depth_;
                 }
                 return i + 1;
             }

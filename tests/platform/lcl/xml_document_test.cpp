@@ -185,6 +185,10 @@ TEST(XmlDocument, RefusesWhatGoesBeyondItsBounds) {
         {{"one level too deep", "<r>\n" + nested(depth, "x") + "</r>", 2, 3 * (depth - 1) + 1},
          "nested"},
         {{"90,000 levels", nested(90000, "x"), 1, 3 * depth + 1}, "nested"},
+        {{"an empty element one level too deep", nested(depth, "<e/>"), 1, 3 * depth + 1},
+         "nested"},
+        {{"the same element with an end tag", nested(depth, "<e></e>"), 1, 3 * depth + 1},
+         "nested"},
         {{"one attribute too many", with_attributes(attributes + 1), 1, excess_attribute},
          "attributes"},
         {{"200,000 attributes", with_attributes(200000), 1, excess_attribute}, "attributes"},
@@ -211,6 +215,7 @@ TEST(XmlDocument, TakesEverythingWithinItsBounds) {
         QString text; // of the root
     } cases[] = {
         {"as deep as allowed", nested(depth, "x"), "x"},
+        {"an empty element as deep as allowed", nested(depth - 1, "<e/>x"), "x"},
         {"as deep as allowed, many times over",
          "<r>" + nested(depth - 1, "a") + nested(depth - 1, "b") + "<e/>" + "</r>", "ab"},
         {"as many attributes as allowed", with_attributes(platform::xml_attribute_limit), "x"},
