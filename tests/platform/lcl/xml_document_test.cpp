@@ -288,6 +288,35 @@ TEST(XmlDocument, RefusesADeclarationThatNamesTheEncodingTwice) {
     }
 }
 
+// Qt's decoding and stream reader each take the first character for a mark when it is one.
+TEST(XmlDocument, RefusesASecondByteOrderMark) {
+    const fault_case cases[] = {
+        {"a second UTF-8 mark", "\xEF\xBB\xBF\xEF\xBB\xBF<r/>", 1, 1},
+        {"a third UTF-8 mark", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<r/>", 1, 1},
+        {"a second UTF-16LE mark", utf16(u"\xFEFF<r/>", true), 1, 1},
+        {"a second UTF-16BE mark", utf16(u"\xFEFF<r/>", false), 1, 1},
+    };
+    for (const auto& c : cases) {
+        expect_refused(c, "second byte-order mark");
+    }
+}
+
+TEST(XmlDocument, TakesAMarkInsideTheText) {
+    const QString marked_text = QString(QChar::ByteOrderMark) + u'x';
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"in UTF-8", "\xEF\xBB\xBF<r>\xEF\xBB\xBFx</r>"},
+        {"in UTF-16", utf16(u"<r>\xFEFFx</r>", true)},
+    };
+    for (const auto& c : cases) {
+        const QTemporaryDir folder;
+        EXPECT_EQ(xml_document(written(folder, c.bytes)).root().text_content(), marked_text)
+            << c.what;
+    }
+}
+
 // The text of an element is gathered without recursion, and the tree is released in one piece.
 TEST(XmlDocument, GathersTheTextOfDeepElementsInDocumentOrder) {
     const QTemporaryDir folder;
