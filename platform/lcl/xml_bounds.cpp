@@ -15,14 +15,14 @@ class markup_scan {
 public:
     explicit markup_scan(QStringView text) : text_(text) {}
 
-    std::optional<xml_bounds_fault> first_fault() {
+    std::optional<xml_markup_fault> first_fault() {
         qsizetype i = 0;
         while ((i = text_.indexOf(u'<', i)) != not_found) {
             const QStringView rest = text_.sliced(i);
             if (const qsizetype after = past_markup_free_part(rest, i); after != i) {
                 i = after;
             } else if (rest.startsWith(u"<!")) {
-                i = past_document_type(i + 2);
+                i = past_declaration(i);
             } else if (rest.startsWith(u"</")) {
                 i = past(u">", i + 2);
                 depth_ = depth_ > 0 ? depth_ - 1 : 0;
@@ -37,7 +37,7 @@ public:
             return std::nullopt;
         }
         const text_position where = position_in(text_, fault_at_);
-        return xml_bounds_fault{reason_, where.line, where.column};
+        return xml_markup_fault{reason_, where.line, where.column};
     }
 
 private:
@@ -69,6 +69,7 @@ private:
             return refuse(start,
                           QStringLiteral("elements nested more than %1 deep").arg(xml_depth_limit));
         }
+        root_started_ = true;
         int attributes = 0;
         for (qsizetype i = start + 1; i < text_.size(); ++i) {
             const QChar c = text_[i];
@@ -92,6 +93,21 @@ private:
             }
         }
         return not_found;
+    }
+
+    // Qt's reader takes a document type anywhere, as often as it comes.
+    qsizetype past_declaration(qsizetype start) {
+        if (text_.sliced(start).startsWith(u"<!DOCTYPE")) {
+            if (root_started_) {
+                return refuse(start,
+                              QStringLiteral("document type inside or after the root element"));
+            }
+            if (document_type_seen_) {
+                return refuse(start, QStringLiteral("document type declared twice"));
+            }
+            document_type_seen_ = true;
+        }
+        return past_document_type(start + 2);
     }
 
     qsizetype past_document_type(qsizetype from) {
@@ -138,13 +154,15 @@ private:
 
     QStringView text_;
     int depth_ = 0;
+    bool root_started_ = false;
+    bool document_type_seen_ = false;
     qsizetype fault_at_ = not_found;
     QString reason_;
 };
 
 } // namespace
 
-std::optional<xml_bounds_fault> first_bounds_fault(QStringView text) {
+std::optional<xml_markup_fault> first_markup_fault(QStringView text) {
     return markup_scan(text).first_fault();
 }
 

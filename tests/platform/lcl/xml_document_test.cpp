@@ -317,6 +317,52 @@ TEST(XmlDocument, TakesAMarkInsideTheText) {
     }
 }
 
+// Qt's stream reader takes a document type wherever it stands.
+TEST(XmlDocument, RefusesADocumentTypeAfterTheRootsStartOrAfterAnother) {
+    const struct {
+        fault_case fault;
+        const char* reason;
+    } cases[] = {
+        {{"after the root", "<r/>\n<!DOCTYPE r>", 2, 1},
+         "document type inside or after the root element"},
+        {{"inside the root", "<r>\n  <!DOCTYPE r></r>", 2, 3},
+         "document type inside or after the root element"},
+        {{"a second one", "<!DOCTYPE r>\n<!-- -->\n<!DOCTYPE r><r/>", 3, 1},
+         "document type declared twice"},
+        {{"a second one with its own declarations",
+          "<!DOCTYPE r [<!ELEMENT r ANY>]><!DOCTYPE r [<!ELEMENT r ANY>]><r/>", 1, 32},
+         "document type declared twice"},
+    };
+    for (const auto& c : cases) {
+        expect_refused(c.fault, c.reason);
+    }
+}
+
+TEST(XmlDocument, TakesOneDocumentTypeBeforeTheRoot) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        QString text; // of the root
+    } cases[] = {
+        {"among comments and instructions",
+         "<?xml version='1.0'?>\n<!--c-->\n<!DOCTYPE r [<!ELEMENT r ANY>]>\n<?p?><r>x</r><!--d-->",
+         "x"},
+        {"with texts like document types that are no markup",
+         "<!DOCTYPE r><r><![CDATA[<!DOCTYPE r>]]><!-- <!DOCTYPE r> --><?p <!DOCTYPE r>?></r>"
+         "<!--<!DOCTYPE r>-->",
+         "<!DOCTYPE r>"},
+    };
+    for (const auto& c : cases) {
+        const QTemporaryDir folder;
+        const std::string path = written(folder, c.bytes);
+        try {
+            EXPECT_EQ(xml_document(path).root().text_content(), c.text) << c.what;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << c.what << ": " << error.what();
+        }
+    }
+}
+
 // The text of an element is gathered without recursion, and the tree is released in one piece.
 TEST(XmlDocument, GathersTheTextOfDeepElementsInDocumentOrder) {
     const QTemporaryDir folder;
