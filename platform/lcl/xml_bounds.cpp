@@ -1,6 +1,7 @@
 #include "platform/lcl/xml_bounds.hpp"
 
 #include "platform/lcl/xml_encoding.hpp"
+#include "platform/lcl/xml_name.hpp"
 
 #include <string_view>
 #include <utility>
@@ -10,6 +11,39 @@ namespace platform {
 namespace {
 
 constexpr qsizetype not_found = -1;
+
+// The last run of characters in a start tag that are neither blanks nor quoted: the name of an
+// attribute when an "=" follows it.
+class last_word {
+public:
+    void take(qsizetype i, bool blank) {
+        if (blank) {
+            if (start_ != not_found && end_ == not_found) {
+                end_ = i;
+            }
+        } else if (start_ == not_found || end_ != not_found) {
+            start_ = i;
+            end_ = not_found;
+        }
+    }
+
+    void forget() { start_ = not_found; }
+
+    // Where in text the word stops being a qualified name, when it does; a word that goes on
+    // ends at the "=" at equals.
+    qsizetype first_fault(QStringView text, qsizetype equals) const {
+        if (start_ == not_found) {
+            return not_found;
+        }
+        const qsizetype end = end_ == not_found ? equals : end_;
+        const qsizetype fault = first_fault_in_qualified_name(text.sliced(start_, end - start_));
+        return fault == not_found ? not_found : start_ + fault;
+    }
+
+private:
+    qsizetype start_ = not_found;
+    qsizetype end_ = not_found; // not_found while the word goes on
+};
 
 class markup_scan {
 public:
@@ -71,6 +105,7 @@ private:
         }
         root_started_ = true;
         int attributes = 0;
+        last_word word;
         for (qsizetype i = start + 1; i < text_.size(); ++i) {
             const QChar c = text_[i];
             if (c == u'"' || c == u'\'') {
@@ -79,17 +114,25 @@ private:
                     return not_found;
                 }
                 --i;
+                word.forget();
             } else if (c == u'=') {
+                // Qt's reader checks the names of elements, not those of attributes.
+                if (const qsizetype fault = word.first_fault(text_, i); fault != not_found) {
+                    return refuse(fault, QStringLiteral("invalid attribute name"));
+                }
                 // Outside the quotes, one "=" for each attribute.
                 if (++attributes > xml_attribute_limit) {
                     return refuse(i, QStringLiteral("more than %1 attributes in one element")
                                          .arg(xml_attribute_limit));
                 }
+                word.forget();
             } else if (c == u'>') {
                 if (text_[i - 1] != u'/') {
                     ++depth_;
                 }
                 return i + 1;
+            } else {
+                word.take(i, is_xml_space(c));
             }
         }
         return not_found;

@@ -363,6 +363,43 @@ TEST(XmlDocument, TakesOneDocumentTypeBeforeTheRoot) {
     }
 }
 
+// Without namespace processing a colon is a character of the name, but only one, between two
+// parts that each start as a name does.
+TEST(XmlDocument, ReadsNamesWithAColonAsWritten) {
+    const QTemporaryDir folder;
+    const std::string path =
+        written(folder, "<r><a:b c:d='1' xml:lang=\"fr\" e\u00B7-.9:f\u0300g='2'"
+                        " \u00E9:\U00010000='3'>x</a:b></r>");
+    EXPECT_EQ(xml_document(path).root().child_element("a:b").first_child().text_content(), "x");
+}
+
+TEST(XmlDocument, RefusesNamesThatAreNotQualifiedNames) {
+    const fault_case elements[] = {
+        {"an element name that a colon starts", "<r>\n<:w/></r>", 2, 2},
+        {"an element name that a colon ends", "<r>\n<w:/></r>", 2, 4},
+        {"an element name with two colons", "<r>\n<a:b:c/></r>", 2, 5},
+    };
+    for (const auto& c : elements) {
+        expect_refused(c);
+    }
+    const fault_case attributes[] = {
+        {"a name that a colon starts", "<r\n :w='1'/>", 2, 2},
+        {"a name that a colon ends", "<r w:='1'/>", 1, 5},
+        {"a name that a colon ends, blanks behind it", "<r w: = '1'/>", 1, 5},
+        {"two colons", "<r a:b:c='1'/>", 1, 7},
+        {"a local part that a digit starts", "<r a:1='1'/>", 1, 6},
+        {"a local part that a hyphen starts", "<r a:-b='1'/>", 1, 6},
+        {"a name that a middle dot starts", "<r \u00B7a='1'/>", 1, 4},
+        {"an ideographic space", "<r a\u3000b='1'/>", 1, 5},
+        {"a character beyond the name characters", "<r a\U000F0000='1'/>", 1, 5},
+        {"after good names", "<r a='1' b:c=\"2\"\n d:e:f='3'/>", 2, 5},
+        {"in an empty element", "<r><e x:='1'/></r>", 1, 8},
+    };
+    for (const auto& c : attributes) {
+        expect_refused(c, "invalid attribute name");
+    }
+}
+
 // The text of an element is gathered without recursion, and the tree is released in one piece.
 TEST(XmlDocument, GathersTheTextOfDeepElementsInDocumentOrder) {
     const QTemporaryDir folder;
