@@ -191,8 +191,6 @@ decoded_xml decode_utf16(std::string_view bytes, byte_order_mark mark) {
 
 } // namespace
 
-bool is_xml_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
 text_position position_in(QStringView text, qsizetype index) {
     const QStringView before = text.left(index);
     const qsizetype line_start = before.lastIndexOf(u'\n') + 1;

@@ -31,6 +31,6 @@ struct text_position {
 text_position position_in(QStringView text, qsizetype index);
 
 // XML's white space: blank, tab, line feed and carriage return, and nothing else.
-bool is_xml_space(QChar c);
+inline bool is_xml_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 } // namespace platform
