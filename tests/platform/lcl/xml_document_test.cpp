@@ -60,6 +60,23 @@ void expect_refused(const fault_case& c, const std::string& reason = "") {
     }
 }
 
+struct root_text_case {
+    const char* what;
+    std::string bytes;
+    QString text; // of the root
+};
+
+// The document is read, and the text of its root is the one expected.
+void expect_root_text(const root_text_case& c) {
+    const QTemporaryDir folder;
+    const std::string path = written(folder, c.bytes);
+    try {
+        EXPECT_EQ(xml_document(path).root().text_content(), c.text) << c.what;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << c.what << ": " << error.what();
+    }
+}
+
 } // namespace
 
 TEST(XmlDocument, ReadsOnlyItsEncodings) {
@@ -209,11 +226,7 @@ TEST(XmlDocument, RefusesWhatGoesBeyondItsBounds) {
 TEST(XmlDocument, TakesEverythingWithinItsBounds) {
     const int depth = platform::xml_depth_limit;
     const std::string many_equals(500, '=');
-    const struct {
-        const char* what;
-        std::string bytes;
-        QString text; // of the root
-    } cases[] = {
+    const root_text_case cases[] = {
         {"as deep as allowed", nested(depth, "x"), "x"},
         {"an empty element as deep as allowed", nested(depth - 1, "<e/>x"), "x"},
         {"as deep as allowed, many times over",
@@ -234,13 +247,7 @@ TEST(XmlDocument, TakesEverythingWithinItsBounds) {
         {"references resolved", "<r>&lt;&#65;&#x42;&amp;&quot;&apos;&gt;</r>", "<AB&\"'>"},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        const std::string path = written(folder, c.bytes);
-        try {
-            EXPECT_EQ(xml_document(path).root().text_content(), c.text) << c.what;
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << c.what << ": " << error.what();
-        }
+        expect_root_text(c);
     }
 }
 
@@ -303,17 +310,12 @@ TEST(XmlDocument, RefusesASecondByteOrderMark) {
 
 TEST(XmlDocument, TakesAMarkInsideTheText) {
     const QString marked_text = QString(QChar::ByteOrderMark) + u'x';
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"in UTF-8", "\xEF\xBB\xBF<r>\xEF\xBB\xBFx</r>"},
-        {"in UTF-16", utf16(u"<r>\xFEFFx</r>", true)},
+    const root_text_case cases[] = {
+        {"in UTF-8", "\xEF\xBB\xBF<r>\xEF\xBB\xBFx</r>", marked_text},
+        {"in UTF-16", utf16(u"<r>\xFEFFx</r>", true), marked_text},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        EXPECT_EQ(xml_document(written(folder, c.bytes)).root().text_content(), marked_text)
-            << c.what;
+        expect_root_text(c);
     }
 }
 
@@ -339,11 +341,7 @@ TEST(XmlDocument, RefusesADocumentTypeAfterTheRootsStartOrAfterAnother) {
 }
 
 TEST(XmlDocument, TakesOneDocumentTypeBeforeTheRoot) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        QString text; // of the root
-    } cases[] = {
+    const root_text_case cases[] = {
         {"among comments and instructions",
          "<?xml version='1.0'?>\n<!--c-->\n<!DOCTYPE r [<!ELEMENT r ANY>]>\n<?p?><r>x</r><!--d-->",
          "x"},
@@ -353,13 +351,7 @@ TEST(XmlDocument, TakesOneDocumentTypeBeforeTheRoot) {
          "<!DOCTYPE r>"},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        const std::string path = written(folder, c.bytes);
-        try {
-            EXPECT_EQ(xml_document(path).root().text_content(), c.text) << c.what;
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << c.what << ": " << error.what();
-        }
+        expect_root_text(c);
     }
 }
 
