@@ -83,10 +83,10 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
-std::string attributes(int count) {
+std::string attributes(int count, const std::string& name = " a") {
     std::string all;
     for (int i = 0; i < count; ++i) {
-        all += " a" + std::to_string(i) + "=''";
+        all += name + std::to_string(i) + "=''";
     }
     return all;
 }
@@ -107,6 +107,10 @@ const struct {
     {"one long text", at_the_size_limit("<r>", "x", "</r>")},
     {"deeper than allowed", at_the_size_limit("", "<a>", "")},
     {"one element with every attribute", at_the_size_limit("<r", " a=''", "/>")},
+    {"one long prefixed attribute name", at_the_size_limit("<r p:", "n", "=''/>")},
+    {"prefixed names as many as allowed",
+     at_the_size_limit("<p:r>", "<p:a" + attributes(platform::xml_attribute_limit, " p:a") + "/>",
+                       "</p:r>")},
 };
 
 void read_a_heavy_answer(benchmark::State& state) {

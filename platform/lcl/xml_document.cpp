@@ -77,7 +77,7 @@ private:
 };
 
 std::shared_ptr<const xml_tree> parsed(const std::string& path, const QString& text) {
-    if (const auto fault = first_bounds_fault(text)) {
+    if (const auto fault = first_markup_fault(text)) {
         throw xml_parse_error(path, fault->line, fault->column, fault->reason.toStdString());
     }
     QXmlStreamReader reader(text);

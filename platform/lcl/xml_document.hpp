@@ -6,11 +6,11 @@
 // violation.
 //
 // The XML reader: a document parsed from a file into a small tree of our own, read by Qt's
-// stream reader within the bounds of xml_bounds.hpp and with the reader's encoding rule
-// (xml_encoding.hpp). Text of white space only (blanks, tabs, line feeds, carriage returns)
+// stream reader within the bounds and checks of xml_bounds.hpp and with the reader's encoding
+// rule (xml_encoding.hpp). Text of white space only (blanks, tabs, line feeds, carriage returns)
 // between tags makes no node; comments, CDATA sections and processing instructions are nodes;
-// character references and the predefined entities are resolved; names are taken as written,
-// without namespace processing.
+// character references and the predefined entities are resolved; names, with one colon at most
+// inside them, are taken as written, without namespace processing.
 
 #include "platform/core/runtime_errors.hpp"
 

@@ -112,6 +112,12 @@ decoded_xml refused_second_encoding(const declared_encoding& declared) {
             declared.again->column};
 }
 
+// Qt's decoding and its stream reader each take a mark at the start of the text for one, so a
+// second would pass for a mark where it is a character no document starts with.
+decoded_xml refused_second_mark() {
+    return {QString(), QStringLiteral("second byte-order mark"), 1, 1};
+}
+
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence (no overlong
 // forms, no surrogates, nothing above U+10FFFF), or npos.
 std::size_t first_invalid_utf8(std::string_view bytes) {
@@ -157,6 +163,9 @@ decoded_xml decode_utf16(std::string_view bytes, byte_order_mark mark) {
                            QStringDecoder::Flag::Stateless |
                                QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(QByteArrayView(units.data(), static_cast<qsizetype>(units.size())));
+    if (text.startsWith(QChar::ByteOrderMark)) {
+        return refused_second_mark();
+    }
     if (units.size() % 2 != 0) {
         return refused_at(text, text.size(), QStringLiteral("odd number of bytes in UTF-16"));
     }
@@ -182,8 +191,6 @@ decoded_xml decode_utf16(std::string_view bytes, byte_order_mark mark) {
 
 } // namespace
 
-bool is_xml_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
 text_position position_in(QStringView text, qsizetype index) {
     const QStringView before = text.left(index);
     const qsizetype line_start = before.lastIndexOf(u'\n') + 1;
@@ -196,6 +203,9 @@ decoded_xml decode_xml(std::string_view bytes) {
         return decode_utf16(bytes, mark);
     }
     const std::string_view content = mark == byte_order_mark::utf8 ? bytes.substr(3) : bytes;
+    if (mark == byte_order_mark::utf8 && mark_of(content) == byte_order_mark::utf8) {
+        return refused_second_mark();
+    }
     // The declaration is ASCII in every encoding read this way.
     const std::size_t head_end = content.find('>');
     const std::string_view head =

@@ -3,7 +3,8 @@
 // The encoding rule of the XML reader: UTF-8 by default, UTF-16 in either byte order by its
 // byte-order mark, ISO-8859-1 when the declaration names it (under any of its registered
 // aliases, in any letter case). A document that declares any other encoding, names the encoding
-// twice in its declaration, or whose bytes are not valid in its encoding, is refused.
+// twice in its declaration, has a second byte-order mark behind its first, or whose bytes are not
+// valid in its encoding, is refused.
 // Not the stream reader's own decoding, which takes every encoding Qt knows.
 
 #include <QString>
@@ -30,6 +31,6 @@ struct text_position {
 text_position position_in(QStringView text, qsizetype index);
 
 // XML's white space: blank, tab, line feed and carriage return, and nothing else.
-bool is_xml_space(QChar c);
+inline bool is_xml_space(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 } // namespace platform

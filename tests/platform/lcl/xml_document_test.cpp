@@ -60,6 +60,23 @@ void expect_refused(const fault_case& c, const std::string& reason = "") {
     }
 }
 
+struct root_text_case {
+    const char* what;
+    std::string bytes;
+    QString text; // of the root
+};
+
+// The document is read, and the text of its root is the one expected.
+void expect_root_text(const root_text_case& c) {
+    const QTemporaryDir folder;
+    const std::string path = written(folder, c.bytes);
+    try {
+        EXPECT_EQ(xml_document(path).root().text_content(), c.text) << c.what;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << c.what << ": " << error.what();
+    }
+}
+
 } // namespace
 
 TEST(XmlDocument, ReadsOnlyItsEncodings) {
@@ -185,6 +202,10 @@ TEST(XmlDocument, RefusesWhatGoesBeyondItsBounds) {
         {{"one level too deep", "<r>\n" + nested(depth, "x") + "</r>", 2, 3 * (depth - 1) + 1},
          "nested"},
         {{"90,000 levels", nested(90000, "x"), 1, 3 * depth + 1}, "nested"},
+        {{"an empty element one level too deep", nested(depth, "<e/>"), 1, 3 * depth + 1},
+         "nested"},
+        {{"the same element with an end tag", nested(depth, "<e></e>"), 1, 3 * depth + 1},
+         "nested"},
         {{"one attribute too many", with_attributes(attributes + 1), 1, excess_attribute},
          "attributes"},
         {{"200,000 attributes", with_attributes(200000), 1, excess_attribute}, "attributes"},
@@ -205,12 +226,9 @@ TEST(XmlDocument, RefusesWhatGoesBeyondItsBounds) {
 TEST(XmlDocument, TakesEverythingWithinItsBounds) {
     const int depth = platform::xml_depth_limit;
     const std::string many_equals(500, '=');
-    const struct {
-        const char* what;
-        std::string bytes;
-        QString text; // of the root
-    } cases[] = {
+    const root_text_case cases[] = {
         {"as deep as allowed", nested(depth, "x"), "x"},
+        {"an empty element as deep as allowed", nested(depth - 1, "<e/>x"), "x"},
         {"as deep as allowed, many times over",
          "<r>" + nested(depth - 1, "a") + nested(depth - 1, "b") + "<e/>" + "</r>", "ab"},
         {"as many attributes as allowed", with_attributes(platform::xml_attribute_limit), "x"},
@@ -229,13 +247,7 @@ TEST(XmlDocument, TakesEverythingWithinItsBounds) {
         {"references resolved", "<r>&lt;&#65;&#x42;&amp;&quot;&apos;&gt;</r>", "<AB&\"'>"},
     };
     for (const auto& c : cases) {
-        const QTemporaryDir folder;
-        const std::string path = written(folder, c.bytes);
-        try {
-            EXPECT_EQ(xml_document(path).root().text_content(), c.text) << c.what;
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << c.what << ": " << error.what();
-        }
+        expect_root_text(c);
     }
 }
 
@@ -280,6 +292,103 @@ TEST(XmlDocument, RefusesADeclarationThatNamesTheEncodingTwice) {
     };
     for (const auto& c : cases) {
         expect_refused(c, "encoding declared twice");
+    }
+}
+
+// Qt's decoding and stream reader each take the first character for a mark when it is one.
+TEST(XmlDocument, RefusesASecondByteOrderMark) {
+    const fault_case cases[] = {
+        {"a second UTF-8 mark", "\xEF\xBB\xBF\xEF\xBB\xBF<r/>", 1, 1},
+        {"a third UTF-8 mark", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<r/>", 1, 1},
+        {"a second UTF-16LE mark", utf16(u"\xFEFF<r/>", true), 1, 1},
+        {"a second UTF-16BE mark", utf16(u"\xFEFF<r/>", false), 1, 1},
+    };
+    for (const auto& c : cases) {
+        expect_refused(c, "second byte-order mark");
+    }
+}
+
+TEST(XmlDocument, TakesAMarkInsideTheText) {
+    const QString marked_text = QString(QChar::ByteOrderMark) + u'x';
+    const root_text_case cases[] = {
+        {"in UTF-8", "\xEF\xBB\xBF<r>\xEF\xBB\xBFx</r>", marked_text},
+        {"in UTF-16", utf16(u"<r>\xFEFFx</r>", true), marked_text},
+    };
+    for (const auto& c : cases) {
+        expect_root_text(c);
+    }
+}
+
+// Qt's stream reader takes a document type wherever it stands.
+TEST(XmlDocument, RefusesADocumentTypeAfterTheRootsStartOrAfterAnother) {
+    const struct {
+        fault_case fault;
+        const char* reason;
+    } cases[] = {
+        {{"after the root", "<r/>\n<!DOCTYPE r>", 2, 1},
+         "document type inside or after the root element"},
+        {{"inside the root", "<r>\n  <!DOCTYPE r></r>", 2, 3},
+         "document type inside or after the root element"},
+        {{"a second one", "<!DOCTYPE r>\n<!-- -->\n<!DOCTYPE r><r/>", 3, 1},
+         "document type declared twice"},
+        {{"a second one with its own declarations",
+          "<!DOCTYPE r [<!ELEMENT r ANY>]><!DOCTYPE r [<!ELEMENT r ANY>]><r/>", 1, 32},
+         "document type declared twice"},
+    };
+    for (const auto& c : cases) {
+        expect_refused(c.fault, c.reason);
+    }
+}
+
+TEST(XmlDocument, TakesOneDocumentTypeBeforeTheRoot) {
+    const root_text_case cases[] = {
+        {"among comments and instructions",
+         "<?xml version='1.0'?>\n<!--c-->\n<!DOCTYPE r [<!ELEMENT r ANY>]>\n<?p?><r>x</r><!--d-->",
+         "x"},
+        {"with texts like document types that are no markup",
+         "<!DOCTYPE r><r><![CDATA[<!DOCTYPE r>]]><!-- <!DOCTYPE r> --><?p <!DOCTYPE r>?></r>"
+         "<!--<!DOCTYPE r>-->",
+         "<!DOCTYPE r>"},
+    };
+    for (const auto& c : cases) {
+        expect_root_text(c);
+    }
+}
+
+// Without namespace processing a colon is a character of the name, but only one, between two
+// parts that each start as a name does.
+TEST(XmlDocument, ReadsNamesWithAColonAsWritten) {
+    const QTemporaryDir folder;
+    const std::string path =
+        written(folder, "<r><a:b c:d='1' xml:lang=\"fr\" e\u00B7-.9:f\u0300g='2'"
+                        " \u00E9:\U00010000='3'>x</a:b></r>");
+    EXPECT_EQ(xml_document(path).root().child_element("a:b").first_child().text_content(), "x");
+}
+
+TEST(XmlDocument, RefusesNamesThatAreNotQualifiedNames) {
+    const fault_case elements[] = {
+        {"an element name that a colon starts", "<r>\n<:w/></r>", 2, 2},
+        {"an element name that a colon ends", "<r>\n<w:/></r>", 2, 4},
+        {"an element name with two colons", "<r>\n<a:b:c/></r>", 2, 5},
+    };
+    for (const auto& c : elements) {
+        expect_refused(c);
+    }
+    const fault_case attributes[] = {
+        {"a name that a colon starts", "<r\n :w='1'/>", 2, 2},
+        {"a name that a colon ends", "<r w:='1'/>", 1, 5},
+        {"a name that a colon ends, blanks behind it", "<r w: = '1'/>", 1, 5},
+        {"two colons", "<r a:b:c='1'/>", 1, 7},
+        {"a local part that a digit starts", "<r a:1='1'/>", 1, 6},
+        {"a local part that a hyphen starts", "<r a:-b='1'/>", 1, 6},
+        {"a name that a middle dot starts", "<r \u00B7a='1'/>", 1, 4},
+        {"an ideographic space", "<r a\u3000b='1'/>", 1, 5},
+        {"a character beyond the name characters", "<r a\U000F0000='1'/>", 1, 5},
+        {"after good names", "<r a='1' b:c=\"2\"\n d:e:f='3'/>", 2, 5},
+        {"in an empty element", "<r><e x:='1'/></r>", 1, 8},
+    };
+    for (const auto& c : attributes) {
+        expect_refused(c, "invalid attribute name");
     }
 }
 
