@@ -13,7 +13,6 @@
 #include "platform/lcl/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QDomDocument>
 #include <QFile>
@@ -191,13 +190,3 @@ void receive_a_body_in_small_blocks(benchmark::State& state) {
 BENCHMARK(receive_a_body_in_small_blocks)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // The window that receives the body needs the application object.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
