@@ -3,6 +3,7 @@
 // shown.
 
 #include "platform/core/runtime_errors.hpp"
+#include "platform/core/shown_text.hpp"
 #include "platform/lcl/file_bytes.hpp"
 #include "platform/lcl/http_client.hpp"
 #include "platform/lcl/program_folder.hpp"
@@ -22,6 +23,11 @@ namespace {
 
 void show_status(QStatusBar* bar, const std::string& text) {
     bar->showMessage(QString::fromStdString(text));
+}
+
+// A text from the feed or the client, as the status bar shows it.
+QString shown(const std::string& text) {
+    return platform::shown_text(QString::fromStdString(text));
 }
 
 std::string feed_host() {
@@ -51,8 +57,9 @@ platform::text_memo& memo() {
 } // namespace
 
 void TForm1::HTTPClientProcessHeaders(platform::TLHTTPClientSocket* ASOCKET) {
-    show_status(BarStatus, "Réponse: " + std::to_string(ASOCKET->StatusCode()) + " " +
-                               ASOCKET->ReasonPhrase());
+    BarStatus->showMessage(
+        QString::fromStdString("Réponse: " + std::to_string(ASOCKET->StatusCode()) + " ") +
+        shown(ASOCKET->ReasonPhrase()));
 }
 
 std::int32_t TForm1::HTTPClientInput(platform::TLHTTPClientSocket* /*ASOCKET*/, const char* ABUFFER,
@@ -96,7 +103,7 @@ void TForm1::HTTPClientDisconnect(platform::TLSocket* ASOCKET) {
 
 void TForm1::HTTPClientError(const std::string& MSG, platform::TLSocket* /*ASOCKET*/) {
     exchange_error_shown_ = true;
-    show_status(BarStatus, MSG + " Erreur...");
+    BarStatus->showMessage(shown(MSG) + " Erreur...");
 }
 
 void TForm1::APPENDTOMEMO(platform::text_memo* AMEMO, std::string ATEXT) {
