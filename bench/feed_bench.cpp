@@ -6,18 +6,24 @@
 
 #include "platform/lcl/file_bytes.hpp"
 #include "platform/lcl/http_client.hpp"
+#include "platform/lcl/program_folder.hpp"
 #include "platform/lcl/string_list.hpp"
+#include "platform/lcl/text_memo.hpp"
 #include "platform/lcl/xml_bounds.hpp"
 #include "platform/lcl/xml_document.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <clocale>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -143,5 +149,48 @@ void translate_with_the_shipped_dictionary(benchmark::State& state) {
     skyfeed::TRADUCTIONS.reset();
 }
 BENCHMARK(translate_with_the_shipped_dictionary);
+
+// A body as large as the client takes, received by a window just made, block by block as the
+// client hands it on; the time of one whole body.
+std::chrono::steady_clock::duration receive_in_blocks(const std::string& body,
+                                                      std::size_t block_size) {
+    skyfeed::TForm1 window;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t at = 0; at < body.size(); at += block_size) {
+        const std::size_t size = std::min(block_size, body.size() - at);
+        window.HTTPClientInput(nullptr, body.data() + at, static_cast<std::int32_t>(size));
+    }
+    benchmark::DoNotOptimize(skyfeed::MEMOHTML->text().data());
+    return std::chrono::steady_clock::now() - start;
+}
+
+// The body in blocks of one TCP segment of the smallest size every host takes (536 bytes)
+// against blocks of 64 KiB: the counter small_blocks_per_large_blocks is the ratio of the two
+// times, measured side by side in the same run.
+void receive_a_body_in_small_blocks(benchmark::State& state) {
+    QTemporaryDir folder;
+    platform::set_program_folder(folder.path().toStdString());
+    QFile places(folder.filePath("villes.ini"));
+    if (!places.open(QIODevice::WriteOnly) || places.write("Paris=FRXX0076\n") < 0) {
+        state.SkipWithError("villes.ini cannot be written");
+        return;
+    }
+    places.close();
+    const std::string body(platform::http_body_limit, 'x');
+    std::chrono::steady_clock::duration small_blocks{};
+    std::chrono::steady_clock::duration large_blocks{};
+    for (auto _ : state) {
+        const auto small = receive_in_blocks(body, 536);
+        const auto large = receive_in_blocks(body, 64 * 1024);
+        state.SetIterationTime(std::chrono::duration<double>(small).count());
+        small_blocks += small;
+        large_blocks += large;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
+    state.counters["small_blocks_per_large_blocks"] =
+        static_cast<double>(small_blocks.count()) / static_cast<double>(large_blocks.count());
+    platform::set_program_folder(std::nullopt);
+}
+BENCHMARK(receive_a_body_in_small_blocks)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

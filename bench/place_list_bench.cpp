@@ -7,7 +7,6 @@
 #include "calculator/ville.hpp"
 #include "platform/vcl/windows1252.hpp"
 
-#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -99,12 +98,3 @@ BENCHMARK_REGISTER_F(place_list, into_the_main_window)->Unit(benchmark::kMillise
 BENCHMARK_REGISTER_F(place_list, into_the_editor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 // shown.
 
 #include "platform/core/runtime_errors.hpp"
+#include "platform/core/shown_text.hpp"
 #include "platform/lcl/file_bytes.hpp"
 #include "platform/lcl/http_client.hpp"
 #include "platform/lcl/program_folder.hpp"
@@ -11,6 +12,10 @@
 #include "weather/skyfeed.hpp"
 
 #include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace skyfeed {
 
@@ -20,9 +25,26 @@ void show_status(QStatusBar* bar, const std::string& text) {
     bar->showMessage(QString::fromStdString(text));
 }
 
+// A text from the feed or the client, as the status bar shows it.
+QString shown(const std::string& text) {
+    return platform::shown_text(QString::fromStdString(text));
+}
+
 std::string feed_host() {
     const feed_settings* const settings = current_feed_settings();
     return settings != nullptr ? settings->FeedHost : std::string();
+}
+
+// The status text of a block: its size, then "...". A body comes in thousands of blocks of one
+// size, so the text of the last size is kept rather than made again for each.
+const QString& block_status(std::int32_t size) {
+    static std::optional<std::int32_t> last_size;
+    static QString last_text;
+    if (size != last_size) {
+        last_size = size;
+        last_text = QString::number(size) + QStringLiteral("...");
+    }
+    return last_text;
 }
 
 platform::text_memo& memo() {
@@ -35,17 +57,25 @@ platform::text_memo& memo() {
 } // namespace
 
 void TForm1::HTTPClientProcessHeaders(platform::TLHTTPClientSocket* ASOCKET) {
-    show_status(BarStatus, "Réponse: " + std::to_string(ASOCKET->StatusCode()) + " " +
-                               ASOCKET->ReasonPhrase());
+    BarStatus->showMessage(
+        QString::fromStdString("Réponse: " + std::to_string(ASOCKET->StatusCode()) + " ") +
+        shown(ASOCKET->ReasonPhrase()));
 }
 
 std::int32_t TForm1::HTTPClientInput(platform::TLHTTPClientSocket* /*ASOCKET*/, const char* ABUFFER,
                                      std::int32_t ASIZE) {
-    exchange_had_input_ = true;
-    HTTPBUFFER.append(ABUFFER, static_cast<std::size_t>(ASIZE));
-    memo().set_text(HTTPBUFFER);
+    const bool first_block = !std::exchange(exchange_had_input_, true);
+    const std::string_view block(ABUFFER, static_cast<std::size_t>(ASIZE));
+    HTTPBUFFER.append(block);
+    // The memo holds the buffer from the exchange's first block on: adding each block keeps it
+    // so without copying the whole buffer at every block.
+    if (first_block) {
+        memo().set_text(std::string(block));
+    } else {
+        memo().append(block);
+    }
     memo().set_caret(HTTPBUFFER.size());
-    show_status(BarStatus, std::to_string(ASIZE) + "...");
+    BarStatus->showMessage(block_status(ASIZE));
     return ASIZE;
 }
 
@@ -73,16 +103,14 @@ void TForm1::HTTPClientDisconnect(platform::TLSocket* ASOCKET) {
 
 void TForm1::HTTPClientError(const std::string& MSG, platform::TLSocket* /*ASOCKET*/) {
     exchange_error_shown_ = true;
-    show_status(BarStatus, MSG + " Erreur...");
+    BarStatus->showMessage(shown(MSG) + " Erreur...");
 }
 
 void TForm1::APPENDTOMEMO(platform::text_memo* AMEMO, std::string ATEXT) {
-    std::string text = AMEMO->text();
-    if (!text.empty() && !text.ends_with('\n')) {
-        text += '\n';
+    if (!AMEMO->text().empty() && !AMEMO->text().ends_with('\n')) {
+        AMEMO->append("\n");
     }
-    text += ATEXT;
-    AMEMO->set_text(std::move(text));
+    AMEMO->append(ATEXT);
     AMEMO->set_caret(AMEMO->text().size());
 }
 

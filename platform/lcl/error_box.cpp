@@ -1,5 +1,7 @@
 #include "platform/lcl/error_box.hpp"
 
+#include "platform/core/shown_text.hpp"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +28,7 @@ bool error_box_is_up() { return box_is_up; }
 
 error_box_answer ask_whether_to_go_on(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    QString::fromUtf8(message));
+                    shown_text(QString::fromUtf8(message)));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QStringLiteral("Continuer abandonne l’action qui a échoué. Quitter le "
                                           "programme le ferme aussitôt, sans rien enregistrer."));

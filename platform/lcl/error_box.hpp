@@ -19,7 +19,8 @@ enum class error_box_answer { go_on, end_program };
 // While a box is on the screen, the window under it has lost the focus to the box only.
 bool error_box_is_up();
 
-// The modal box itself; its message is shown as plain text, its own texts are French.
+// The modal box itself; its message is shown as plain text, cut when it is too long to show
+// (shown_text), and its own texts are French.
 error_box_answer ask_whether_to_go_on(const std::string& message);
 
 // No close handling, no destructors, no settings written.

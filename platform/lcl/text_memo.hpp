@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -24,6 +25,8 @@ public:
         caret_ = std::min(caret_, text_.size());
     }
     void clear() { set_text({}); }
+    // Adds the bytes at the end of the text as they are, no line end between; the caret stays.
+    void append(std::string_view bytes) { text_.append(bytes); }
 
     // The caret is a byte offset into the text; it never stands beyond the end.
     std::size_t caret() const { return caret_; }

@@ -1,5 +1,7 @@
 #include "platform/vcl/vcl_error_box.hpp"
 
+#include "platform/core/shown_text.hpp"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -30,8 +32,8 @@ void make_room_for_the_caption(QMessageBox& box) {
 } // namespace
 
 void show_vcl_error_box(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message + u'.',
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    shown_text(message + u'.'), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     make_room_for_the_caption(box);
     box.exec();

@@ -9,7 +9,8 @@
 namespace platform {
 
 // The caption is QCoreApplication::applicationName(), which the program sets to its title.
-// Modal; returns when the user has closed the box.
+// A message too long to show is cut, its full stop with it (shown_text). Modal; returns when
+// the user has closed the box.
 void show_vcl_error_box(const QString& message);
 
 } // namespace platform

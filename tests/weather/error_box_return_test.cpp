@@ -1,8 +1,7 @@
 #include "platform/lcl/error_box.hpp"
-#include "tests/support/modal_window.hpp"
+#include "tests/support/continue_in_error_box.hpp"
 #include "tests/weather/sample_feed_fixture.hpp"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,20 +21,11 @@ protected:
         platform::set_exception_reporter(platform::error_box(
             [this](const std::string& message) {
                 reported.push_back(message);
-                platform::error_box_answer answer = platform::error_box_answer::end_program;
-                while_modal_shown([&] { answer = platform::ask_whether_to_go_on(message); },
-                                  [this](QWidget& box) {
-                                      EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-                                      boxes_seen.push_back(box.isActiveWindow() &&
-                                                           !window->isActiveWindow());
-                                      auto* message_box = qobject_cast<QMessageBox*>(&box);
-                                      ASSERT_NE(message_box, nullptr);
-                                      for (QAbstractButton* button : message_box->buttons()) {
-                                          if (button->text() == "Continuer") {
-                                              button->click();
-                                          }
-                                      }
-                                  });
+                const platform::error_box_answer answer =
+                    continue_in_error_box(message, [this](QMessageBox& box) {
+                        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+                        boxes_seen.push_back(box.isActiveWindow() && !window->isActiveWindow());
+                    });
                 QTimer::singleShot(0, window.get(), [this] { window->activateWindow(); });
                 return answer;
             },

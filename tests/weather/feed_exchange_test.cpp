@@ -330,6 +330,42 @@ TEST_F(FeedExchange, AnAnswerThatCannotBeSavedIsReportedAndNotShown) {
     EXPECT_TRUE(reported.empty());
 }
 
+// The memo is the body so far after every block, its caret at the end, whatever the bytes; the
+// first block of the next exchange replaces what the last one left.
+TEST_F(FeedExchange, TheMemoHoldsTheBodySoFarAfterEveryBlock) {
+    using memo_state = std::pair<std::string, std::size_t>; // text, caret
+    std::vector<memo_state> seen;
+    QObject::connect(window->BarStatus, &QStatusBar::messageChanged, [&](const QString& text) {
+        if (text.endsWith("...")) {
+            seen.emplace_back(MEMOHTML->text(), MEMOHTML->caret());
+        }
+    });
+    // The header block comes alone, which makes an empty first block; then blocks each of its
+    // own size, so that each shows.
+    const std::string blocks[] = {std::string("<\0a", 3), "\xff\r\n\r", "b", "\xef\xbb"};
+    scripted_answer chunked{{ok_chunked}};
+    std::vector<memo_state> expected{{"", 0}};
+    std::string body;
+    for (const std::string& block : blocks) {
+        chunked.blocks.push_back(chunk(block));
+        body += block;
+        expected.emplace_back(body, body.size());
+    }
+    chunked.blocks.back() += "0\r\n\r\n";
+    expected.emplace_back("xy", 2);
+    after_an_earlier_exchange();
+    for (const scripted_answer& answer :
+         {chunked, scripted_answer{{with_length("200 OK", "xy")}}}) {
+        scripted_feed_server server(answer, progress());
+        aim_at(server.port());
+        forget_statuses();
+        window->REQUEST("FRXX0076");
+        ASSERT_TRUE(wait_for([&] { return !statuses.empty() && statuses.back() == "Fini."; }));
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(saved_file(), "xy");
+}
+
 TEST_F(FeedExchange, AppendToMemoAddsALastLine) {
     const struct {
         std::string before, text, after;

@@ -1,6 +1,7 @@
 #include "platform/core/exception_guard.hpp"
 #include "platform/core/runtime_errors.hpp"
 #include "platform/lcl/error_box.hpp"
+#include "tests/support/messages_too_long.hpp"
 #include "tests/support/modal_window.hpp"
 
 #include <QApplication>
@@ -118,6 +119,21 @@ TEST(ErrorBox, ShowsTheMessageAsTypedAndMapsItsButtons) {
                   "Continuer abandonne l’action qui a échoué. Quitter le programme le ferme "
                   "aussitôt, sans rien enregistrer.");
         EXPECT_EQ(buttons, QStringList({"Continuer", "Quitter le programme"}));
+    }
+}
+
+TEST(ErrorBox, ShowsTheStartOfAMessageTooLongToShow) {
+    for (const message_too_long& message : messages_too_long()) {
+        SCOPED_TRACE(message.name);
+        error_box_answer answer = error_box_answer::end_program;
+        while_modal_shown([&] { answer = ask_whether_to_go_on(message.text.toStdString()); },
+                          [&](QWidget& shown) {
+                              auto* box = qobject_cast<QMessageBox*>(&shown);
+                              ASSERT_NE(box, nullptr);
+                              expect_shown_cut(message.text, *box);
+                              QTest::keyClick(box, Qt::Key_Escape);
+                          });
+        EXPECT_EQ(answer, error_box_answer::go_on);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/vcl/vcl_error_box.hpp"
+#include "tests/support/messages_too_long.hpp"
 #include "tests/support/modal_window.hpp"
 
 #include <QAbstractButton>
@@ -47,4 +48,13 @@ TEST(VclErrorBox, IsWideEnoughForItsCaption) {
         const QFontMetrics caption(bold);
         EXPECT_GE(box.width(), caption.horizontalAdvance(box.windowTitle()) + 4 * caption.height());
     });
+}
+
+// Cut, the message has no full stop: the ellipsis ends it.
+TEST(VclErrorBox, ShowsTheStartOfAMessageTooLongToShow) {
+    for (const message_too_long& message : messages_too_long()) {
+        SCOPED_TRACE(message.name);
+        with_box_shown(message.text,
+                       [&](QMessageBox& box) { expect_shown_cut(message.text, box); });
+    }
 }
