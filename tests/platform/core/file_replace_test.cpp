@@ -92,18 +92,17 @@ TEST_F(FileReplace, ALinkStaysALinkAndTheFileItPointsToIsReplaced) {
     ASSERT_TRUE(QDir(folder.path()).mkpath("kept/deeper"));
     const struct {
         const char* name;
-        const char* target; // as the link holds it
+        QByteArray target; // as the link holds it
         QByteArray replaced;
     } cases[] = {
         {"relative", "kept/meteo.ini", in_folder("kept/meteo.ini")},
-        {"absolute", in_folder("kept/deeper/meteo.ini").constData(),
-         in_folder("kept/deeper/meteo.ini")},
+        {"absolute", in_folder("kept/deeper/meteo.ini"), in_folder("kept/deeper/meteo.ini")},
         {"dangling", "kept/new.ini", in_folder("kept/new.ini")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(QFile::decodeName(path));
-        ASSERT_EQ(::symlink(c.target, path.constData()), 0);
+        ASSERT_EQ(::symlink(c.target.constData(), path.constData()), 0);
         EXPECT_EQ(replace_file(path, c.name), 0);
         EXPECT_TRUE(S_ISLNK(status_of(path).st_mode));
         EXPECT_EQ(contents(c.replaced), c.name);
