@@ -105,8 +105,9 @@ TEST(ProgramFolderError, AProgramWhosePathCannotBeHadStopsWithAClearError) {
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
+    // The sanitizers may say something of their own first.
     const QByteArray said = program.readAllStandardError();
-    EXPECT_TRUE(said.startsWith("nimbel: Dossier du programme introuvable : le lien "
-                                "/proc/self/exe ne peut être lu ("))
+    EXPECT_TRUE(said.contains("nimbel: Dossier du programme introuvable : le lien "
+                              "/proc/self/exe ne peut être lu ("))
         << said.constData();
 }
