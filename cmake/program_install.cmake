@@ -28,19 +28,20 @@ function(install_program target)
 endfunction()
 
 # A file the user edits after installing: put in place only when there is none, so that a new
-# installation keeps the user's own.
+# installation keeps the user's own (put_file_once.cmake).
 function(install_file_once program source name)
     program_install_folder(${program} folder)
     install(CODE "
+        include([[${CMAKE_CURRENT_FUNCTION_LIST_DIR}/put_file_once.cmake]])
         set(destination [[${folder}]])
         cmake_path(ABSOLUTE_PATH destination BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\")
         set(file \"\$ENV{DESTDIR}\${destination}/${name}\")
-        if(EXISTS \"\${file}\")
-            message(STATUS \"Kept: \${file}\")
-        else()
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${destination}\")
+        put_file_once([[${source}]] \"\${file}\" put)
+        if(put)
             message(STATUS \"Installing: \${file}\")
-            file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${destination}\")
-            file(COPY_FILE [[${source}]] \"\${file}\")
+        else()
+            message(STATUS \"Kept: \${file}\")
         endif()
     ")
 endfunction()

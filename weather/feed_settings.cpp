@@ -101,9 +101,7 @@ const std::array<setting_rule, 3> rules{{
 loaded_feed_settings problem(std::string text) { return {std::nullopt, std::move(text)}; }
 
 loaded_feed_settings parse(std::string_view text, const std::string& path) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+    platform::take_byte_order_mark(text);
     std::array<std::optional<std::string_view>, rules.size()> found;
     while (!text.empty()) {
         const std::string_view line = platform::take_trimmed_line(text);

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <clocale>
+#include <cstdio>
 
 namespace {
 
@@ -39,8 +40,14 @@ void give_the_program_its_icon() {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    // Taken now, so that later files are found beside this very program.
-    platform::executable_path();
+    // Taken now, so that later files are found beside this very program. Without it the program
+    // has no files to read or write, and stops before it shows anything.
+    try {
+        platform::program_folder();
+    } catch (const platform::runtime_error& error) {
+        std::fprintf(stderr, "nimbel: %s\n", error.what());
+        return 1;
+    }
 
     platform::application application(argc, argv);
     QApplication::setStyle(new platform::deferred_extension_icons_style);

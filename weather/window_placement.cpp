@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 namespace skyfeed {
@@ -21,14 +20,16 @@ int into_range(int start, int length, int low, int high) {
 
 QPoint position_on_screens(QPoint corner, QSize size, const QList<QRect>& screens) {
     QPoint best = corner;
-    std::int64_t best_distance = std::numeric_limits<std::int64_t>::max();
+    // In double: a corner read from a file may lie anywhere in the integer range, where two
+    // squared distances add up beyond any 64-bit integer (2^62 + 2^62 from INT_MIN, INT_MIN).
+    double best_distance = std::numeric_limits<double>::infinity();
     for (const QRect& screen : screens) {
         const QPoint placed(
             into_range(corner.x(), size.width(), screen.left(), screen.left() + screen.width()),
             into_range(corner.y(), size.height(), screen.top(), screen.top() + screen.height()));
-        const std::int64_t dx = std::int64_t{placed.x()} - corner.x();
-        const std::int64_t dy = std::int64_t{placed.y()} - corner.y();
-        const std::int64_t distance = dx * dx + dy * dy;
+        const double dx = double(placed.x()) - corner.x();
+        const double dy = double(placed.y()) - corner.y();
+        const double distance = dx * dx + dy * dy;
         if (distance < best_distance) {
             best = placed;
             best_distance = distance;

@@ -1,13 +1,14 @@
 #include "platform/core/file_replace.hpp"
 
 #include "platform/core/regular_file.hpp"
+#include "platform/core/symbolic_link.hpp"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace platform {
@@ -82,31 +83,79 @@ int write_in_place(const QByteArray& path, QByteArrayView content) {
     return error;
 }
 
-// Qt keeps the system's number to itself; errno still holds the last failed call's.
-int last_error() { return errno != 0 ? errno : EIO; }
+// A new file beside path, named path, "." and six random letters or digits, made for this
+// process alone; -1 with errno set when the folder takes none.
+int create_beside(const QByteArray& path, mode_t mode, QByteArray& name) {
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (;;) {
+        name = path + '.';
+        for (int i = 0; i < 6; ++i) {
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        }
+        const int descriptor =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+}
+
+// The replacement takes the old file's owner and group where the system lets this process give
+// a file away (root may); else its group, where this process belongs to it. Its permission bits
+// are the old file's always.
+int take_owner_and_mode(int descriptor, const struct stat& old) {
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        // Without that right the file stays this process's, as any new one would be.
+        std::ignore = ::fchown(descriptor, uid_t(-1), old.st_gid);
+    }
+    return ::fchmod(descriptor, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+int write_new_file(int descriptor, const std::optional<struct stat>& old, QByteArrayView content) {
+    if (old) {
+        if (const int error = take_owner_and_mode(descriptor, *old)) {
+            return error;
+        }
+    }
+    if (const int error = write_all(descriptor, content)) {
+        return error;
+    }
+    return ::fsync(descriptor) == 0 ? 0 : errno;
+}
 
 } // namespace
 
-int replace_file(const QString& path, QByteArrayView content) {
-    const QByteArray native_path = QFile::encodeName(path);
-    if (const int error = file_writable_error(native_path)) {
+int replace_file(const QByteArray& path, QByteArrayView content) {
+    if (const int error = file_writable_error(path)) {
         return error;
     }
-    QSaveFile file(path);
-    errno = 0;
-    // Unbuffered: a buffered QSaveFile drops what a short write leaves over and commits anyway.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // Qt's own sign of a folder that takes no new file; the file itself may still be written.
-        if (errno == EACCES && QFileInfo::exists(path)) {
-            return write_in_place(native_path, content);
+    const QByteArray file = followed_links(path);
+    std::optional<struct stat> old;
+    if (struct stat status{}; ::stat(file.constData(), &status) == 0) {
+        old = status;
+    }
+    // Until it has the old file's mode, the new one is for this process's eyes only.
+    QByteArray new_name;
+    const int descriptor = create_beside(file, old ? 0600 : 0666, new_name);
+    if (descriptor < 0) {
+        // A folder that takes no new file; the file itself may still be written.
+        if (errno == EACCES && old) {
+            return write_in_place(file, content);
         }
-        return last_error();
+        return errno;
     }
-    errno = 0;
-    if (file.write(content.data(), content.size()) != content.size() || !file.commit()) {
-        return last_error();
+    int error = write_new_file(descriptor, old, content);
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
     }
-    return 0;
+    if (error == 0 && ::rename(new_name.constData(), file.constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(new_name.constData());
+    }
+    return error;
 }
 
 } // namespace platform

@@ -32,8 +32,8 @@ std::string read_file_bytes(const std::string& path) {
 }
 
 void write_file_bytes(const std::string& path, const std::string& bytes) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    if (const int error = replace_file(name, QByteArrayView(bytes.data(), bytes.size()))) {
+    if (const int error = replace_file(QByteArray::fromStdString(path),
+                                       QByteArrayView(bytes.data(), bytes.size()))) {
         throw file_access_error(file_access_error::access::create, path, std::strerror(error));
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The file access behind the string list, the XML reader and the saved answer: whole files as
-// bytes. Not QFile as is: a failure becomes the runtime's file error naming the file, and a
-// write replaces the old file only once the new one is complete.
+// bytes, named by paths that are the system's own bytes (a folder's name need not be UTF-8). Not
+// QFile as is: its QString path cannot name such a folder, a failure becomes the runtime's file
+// error naming the file, and a write replaces the old file only once the new one is complete.
 
 #include <string>
 

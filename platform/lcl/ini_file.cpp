@@ -20,6 +20,7 @@ bool same_name(std::string_view a, std::string_view b) {
 
 ini_file ini_file::parse(std::string_view text) {
     ini_file ini;
+    ini.byte_order_mark_ = take_byte_order_mark(text);
     while (!text.empty()) {
         const std::string_view line = take_trimmed_line(text);
         if (line.empty()) {
@@ -79,9 +80,9 @@ void ini_file::set_value(std::string_view section_name, std::string_view key,
 }
 
 std::string ini_file::text() const {
-    std::string out;
+    std::string out = byte_order_mark_ ? "\xEF\xBB\xBF" : "";
     for (const auto& current : sections_) {
-        if (!out.empty()) {
+        if (&current != &sections_.front()) {
             out += '\n';
         }
         out += '[' + current.name + "]\n";

@@ -2,7 +2,9 @@
 
 // The INI text behind the form-property store: sections in file order, each holding its key
 // lines in order. Every line is trimmed when read; section and key names match without regard
-// to letter case. Key lines before the first section belong to none and are dropped.
+// to letter case. Key lines before the first section belong to none and are dropped. A UTF-8
+// byte-order mark at the start, which some editors add, is no part of the first line and is
+// written back.
 // Not QSettings: it writes the keys of a section sorted, with escapes of its own, and matches
 // names by their case on Unix.
 
@@ -26,7 +28,7 @@ public:
     void set_value(std::string_view section, std::string_view key, std::string_view value);
 
     // Each section as "[name]" and its "key=value" lines, an empty line between two sections,
-    // every line ending with LF.
+    // every line ending with LF; after the byte-order mark when the text read had one.
     std::string text() const;
 
 private:
@@ -43,6 +45,7 @@ private:
     const section* find_section(std::string_view name) const;
 
     std::vector<section> sections_;
+    bool byte_order_mark_ = false;
 };
 
 } // namespace platform

@@ -98,7 +98,8 @@ void TIniPropStorage::Save() {
     }
     const std::string text = ini->text();
     // Nothing to report: on failure the former file stays as it was.
-    replace_file(file_name_, QByteArrayView(text.data(), qsizetype(text.size())));
+    replace_file(QFile::encodeName(file_name_),
+                 QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 } // namespace platform

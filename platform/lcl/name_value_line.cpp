@@ -30,6 +30,14 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+bool take_byte_order_mark(std::string_view& text) {
+    if (!text.starts_with("\xEF\xBB\xBF")) {
+        return false;
+    }
+    text.remove_prefix(3);
+    return true;
+}
+
 std::string_view take_trimmed_line(std::string_view& text) {
     const std::size_t end = text.find('\n');
     const std::string_view line = trimmed(text.substr(0, end));

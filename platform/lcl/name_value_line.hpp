@@ -25,6 +25,9 @@ std::optional<name_value_line> split_name_value(std::string_view line,
 // Without leading and trailing blanks and control characters (bytes up to 0x20).
 std::string_view trimmed(std::string_view text);
 
+// Takes a UTF-8 byte-order mark off the front of text; true when there was one.
+bool take_byte_order_mark(std::string_view& text);
+
 // Takes the next line, ending at LF, off the front of text and returns it trimmed (a CR before
 // the LF goes with the trimming).
 std::string_view take_trimmed_line(std::string_view& text);

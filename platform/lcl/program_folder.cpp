@@ -1,7 +1,10 @@
 #include "platform/lcl/program_folder.hpp"
 
-#include <climits>
-#include <unistd.h>
+#include "platform/core/runtime_errors.hpp"
+#include "platform/core/symbolic_link.hpp"
+
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -12,15 +15,21 @@ std::optional<std::string>& folder_in_place() {
     return folder;
 }
 
-std::string read_executable_link() {
-    // The kernel resolves every link on the way; the path comes back whole or not at all.
-    std::string path(PATH_MAX, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
-        return {};
-    }
-    path.resize(static_cast<std::size_t>(length));
-    return path;
+constexpr const char* executable_link = "/proc/self/exe";
+
+struct executable_link_reading {
+    std::string path; // empty when the link cannot be read
+    int error = 0;
+};
+
+const executable_link_reading& executable() {
+    // The kernel resolves every link on the way, and gives no path longer than a page.
+    static const executable_link_reading reading = [] {
+        const QByteArray path = link_target(executable_link);
+        const int error = path.isEmpty() ? errno : 0;
+        return executable_link_reading{path.toStdString(), error};
+    }();
+    return reading;
 }
 
 } // namespace
@@ -33,16 +42,18 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-std::string executable_path() {
-    static const std::string path = read_executable_link();
-    return path;
-}
+std::string executable_path() { return executable().path; }
 
 std::string program_folder() {
     if (folder_in_place()) {
         return *folder_in_place();
     }
-    return folder_of(executable_path());
+    if (executable().path.empty()) {
+        throw runtime_error(std::string("Dossier du programme introuvable : le lien ") +
+                            executable_link + " ne peut être lu (" +
+                            std::strerror(executable().error) + ")");
+    }
+    return folder_of(executable().path);
 }
 
 void set_program_folder(std::optional<std::string> folder) {

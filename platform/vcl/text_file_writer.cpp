@@ -4,6 +4,8 @@
 #include "platform/vcl/io_errors.hpp"
 #include "platform/vcl/windows1252.hpp"
 
+#include <QFile>
+
 namespace platform {
 
 void write_text_file(const QString& path, const QStringList& lines) {
@@ -11,7 +13,7 @@ void write_text_file(const QString& path, const QStringList& lines) {
     for (const QString& line : lines) {
         content += encode_windows1252(line) + "\r\n";
     }
-    if (const int error = replace_file(path, content)) {
+    if (const int error = replace_file(QFile::encodeName(path), content)) {
         throw io_error_from_errno(error);
     }
 }

@@ -3,10 +3,13 @@
 #include "tests/calculator/user_actions.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/latin1_folder.hpp"
 #include "tests/support/non_regular_files.hpp"
 #include "tests/support/qt_printers.hpp"
 
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using rirarav_soleil::TForm1;
 using ville::TForm3;
@@ -193,6 +196,59 @@ TEST(PlaceEditor, WithoutAFileTheListStaysAndClosingCreatesIt) {
         places.editor.close();
     });
     EXPECT_EQ(places.program.place_file(), "Paris(48.5124 ; 2.2107)\r\n");
+}
+
+// As when the program runs in the folder: "ville.txt" by its bare name.
+TEST(PlaceEditor, ACurrentFolderNamedInLatin1IsReadAndWritten) {
+    latin1_folder here;
+    here.make_current();
+    here.write("ville.txt", "Caen(49.11 ; -0.22)\r\n");
+    calculator_program program;
+    calculator::current_surroundings().current_folder.clear();
+    TForm1& main = program.main_window();
+    TForm3& editor = program.place_editor();
+    main.show();
+    ASSERT_EQ(main.ville->count(), 1);
+    calculator_program::while_modal(
+        editor, [&] { click(main.Button2); },
+        [&] {
+            paste_over(editor.ville, "Paris");
+            paste_over(editor.latitude, "48.5124");
+            paste_over(editor.longitude, "2.2107");
+            click(editor.ajouter);
+            editor.close();
+            EXPECT_FALSE(editor.isVisible());
+        });
+    EXPECT_EQ(program.reported, QStringList{});
+    EXPECT_EQ(here.contents("ville.txt"), "Paris(48.5124 ; 2.2107)\r\nCaen(49.11 ; -0.22)\r\n");
+    EXPECT_EQ(main.ville->count(), 2);
+}
+
+// A run as root, then the user's own: the user's editor still closes.
+TEST(PlaceEditor, ASaveByRootLeavesTheUsersFileTheirs) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file away";
+    }
+    constexpr uid_t nobody = as_unprivileged_user::nobody;
+    program_with_places places("Caen(49.11 ; -0.22)\r\n");
+    const QByteArray path = QFile::encodeName(places.program.place_file_path());
+    ASSERT_EQ(::chown(path.constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+    places.in_editor([&] { places.editor.close(); });
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nobody);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    places.in_editor([&] {
+        select_entry(places.editor.liste, 0);
+        click(places.editor.supprimer);
+        as_unprivileged_user user(places.program.folder.path());
+        places.editor.close();
+        EXPECT_FALSE(places.editor.isVisible());
+    });
+    EXPECT_EQ(places.program.reported, QStringList{});
+    EXPECT_EQ(places.program.place_file(), "");
 }
 
 TEST(PlaceEditor, AReadOnlyFileIsRefusedAndTheEditorStaysOpen) {

@@ -33,9 +33,10 @@ public:
     as_unprivileged_user(const as_unprivileged_user&) = delete;
     as_unprivileged_user& operator=(const as_unprivileged_user&) = delete;
 
-private:
+    // The user and the group of that name.
     static constexpr uid_t nobody = 65534;
 
+private:
     void restore() {
         if (seteuid(0) != 0 || setegid(0) != 0 || chown(folder_.constData(), 0, 0) != 0) {
             ADD_FAILURE() << "cannot act as root again";

@@ -1,10 +1,12 @@
 #include "platform/lcl/http_client.hpp"
 #include "platform/lcl/text_memo.hpp"
+#include "tests/support/latin1_folder.hpp"
 #include "tests/support/scripted_feed_server.hpp"
 #include "tests/weather/feed_exchange_fixture.hpp"
 
 #include <QDir>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -364,6 +366,22 @@ TEST_F(FeedExchange, TheMemoHoldsTheBodySoFarAfterEveryBlock) {
     }
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(saved_file(), "xy");
+}
+
+TEST_F(FeedExchange, AProgramFolderNamedInLatin1IsReadAndWritten) {
+    scripted_feed_server server({{with_length("200 OK", feed)}}, progress());
+    aim_at(server.port());
+    const latin1_folder program;
+    std::filesystem::copy(folder(), program.path(), std::filesystem::copy_options::recursive);
+    platform::set_program_folder(program.path());
+    ASSERT_EQ(hold_feed_settings(program.path()), "");
+
+    window->REQUEST("FRXX0076");
+    settle_on({"Réponse: 200 OK", n + "...", "Fini.", disconnected()});
+    EXPECT_EQ(program.contents("weather.xml"), feed);
+    // The refresh read it back, with the dictionary and the icon beside it.
+    EXPECT_EQ(place_shown(), shown_place);
+    EXPECT_TRUE(reported.empty()) << reported.front();
 }
 
 TEST_F(FeedExchange, AppendToMemoAddsALastLine) {

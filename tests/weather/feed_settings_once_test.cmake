@@ -1,17 +1,36 @@
 # Run by CTest with cmake -P: the configure step that puts the example feed settings in the
-# build tree, first where there are none, then over the user's own.
+# build tree: where there are none, where an empty file or a copy killed part-way stands, then
+# over the user's own and the user's links.
 # Takes script (the step), example (the shipped example) and folder (a scratch folder).
 file(REMOVE_RECURSE "${folder}")
 file(MAKE_DIRECTORY "${folder}")
 set(feed_settings_example "${example}")
 set(feed_settings "${folder}/flux.ini")
-
-include("${script}")
 file(READ "${example}" shipped)
-file(READ "${feed_settings}" first)
-if(NOT first STREQUAL shipped)
-    message(FATAL_ERROR "a first configure did not put the example in place")
-endif()
+
+function(expect_files_beside expected)
+    file(GLOB present RELATIVE "${folder}" "${folder}/*")
+    list(SORT present)
+    if(NOT present STREQUAL expected)
+        message(FATAL_ERROR "beside the settings: ${present}, not ${expected}")
+    endif()
+endfunction()
+
+function(expect_example_after what)
+    include("${script}")
+    file(READ "${feed_settings}" put)
+    if(NOT put STREQUAL shipped)
+        message(FATAL_ERROR "a configure ${what} did not put the example in place: ${put}")
+    endif()
+    expect_files_beside("flux.ini")
+endfunction()
+
+expect_example_after("without settings")
+file(WRITE "${feed_settings}" "")
+expect_example_after("over an empty file")
+file(REMOVE "${feed_settings}")
+file(WRITE "${feed_settings}.part" "FeedHost=half")
+expect_example_after("after a copy killed part-way")
 
 set(users "FeedHost=weather.example.net\nFeedPartnerId=1234567890\nFeedAccessKey=0123456789abcdef\n")
 file(WRITE "${feed_settings}" "${users}")
@@ -20,4 +39,21 @@ file(READ "${feed_settings}" again)
 if(NOT again STREQUAL users)
     message(FATAL_ERROR "a configure wrote over the user's feed settings:\n${again}")
 endif()
+
+# The user's links, to their own settings or to nothing yet, stay as they are.
+file(REMOVE "${feed_settings}")
+file(WRITE "${folder}/own.ini" "${users}")
+file(CREATE_LINK "own.ini" "${feed_settings}" SYMBOLIC)
+include("${script}")
+file(READ "${folder}/own.ini" own)
+if(NOT IS_SYMLINK "${feed_settings}" OR NOT own STREQUAL users)
+    message(FATAL_ERROR "a configure replaced the user's link or what it points to")
+endif()
+file(REMOVE "${feed_settings}" "${folder}/own.ini")
+file(CREATE_LINK "elsewhere/flux.ini" "${feed_settings}" SYMBOLIC)
+include("${script}")
+if(NOT IS_SYMLINK "${feed_settings}" OR EXISTS "${folder}/elsewhere")
+    message(FATAL_ERROR "a configure replaced the user's dangling link or followed it")
+endif()
+expect_files_beside("flux.ini")
 file(REMOVE_RECURSE "${folder}")

@@ -1,5 +1,6 @@
 #include "platform/lcl/string_list.hpp"
 #include "platform/lcl/text_memo.hpp"
+#include "tests/support/latin1_folder.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "weather/skyfeed.hpp"
 
@@ -78,6 +79,16 @@ TEST_F(WindowCreation, BuildsOnePlaceItemPerLineOfThePlaceList) {
         EXPECT_EQ(place_menu(window), e.menu) << e.name;
         EXPECT_TRUE(reported.empty()) << e.name;
     }
+}
+
+TEST_F(WindowCreation, ReadsThePlaceListInAProgramFolderNamedInLatin1) {
+    const latin1_folder program;
+    program.write("villes.ini", "Paris=FRXX0076\n");
+    platform::set_program_folder(program.path());
+    const TForm1 window;
+    EXPECT_EQ(place_menu(window),
+              (std::vector<std::string>{"[Villes]", "Paris#1", "---#", "Quitter#"}));
+    EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(WindowCreation, WithoutThePlaceListTheWindowIsShownWithWhatExists) {

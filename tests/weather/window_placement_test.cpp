@@ -7,11 +7,14 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <string>
 
 using namespace skyfeed;
 
 TEST(WindowPlacement, KeepsAPositionThatFitsAndElseMovesTheLeastOntoTheNearestScreen) {
+    constexpr int int_min = std::numeric_limits<int>::min();
+    constexpr int int_max = std::numeric_limits<int>::max();
     const QRect wide(0, 0, 1920, 1080);
     const QList<QRect> side_by_side = {wide, QRect(1920, 0, 1280, 1024)};
     const struct {
@@ -57,10 +60,23 @@ TEST(WindowPlacement, KeepsAPositionThatFitsAndElseMovesTheLeastOntoTheNearestSc
          {QRect(0, 0, 1024, 768)},
          {0, 0}},
         {"a corner at the end of the integer range",
-         {2147483647, -2147483647 - 1},
+         {int_max, int_min},
          {600, 400},
          {wide},
          {1320, 0}},
+        {"both edges at the lowest integer", {int_min, int_min}, {600, 400}, {wide}, {0, 0}},
+        {"both edges at the highest integer", {int_max, int_max}, {600, 400}, {wide}, {1320, 680}},
+        {"the lowest integers, two screens", {int_min, int_min}, {600, 400}, side_by_side, {0, 0}},
+        {"the highest integers, two screens",
+         {int_max, int_max},
+         {600, 400},
+         side_by_side,
+         {2600, 624}},
+        {"left at the lowest, top at the highest",
+         {int_min, int_max},
+         {600, 400},
+         side_by_side,
+         {0, 680}},
         {"no screen at all: kept", {-5000, 0}, {600, 400}, {}, {-5000, 0}},
     };
     for (const auto& c : cases) {
@@ -122,6 +138,12 @@ TEST_F(WindowOnASmallScreen, StandsWhollyOnItWhereverItWouldStand) {
         {"stored edges at the ends of the integer range",
          "[TApplication.Form1]\nForm1_Top=-2147483648\nForm1_Left=2147483647\n",
          {-1, 0}},
+        {"both stored edges at the lowest integer",
+         "[TApplication.Form1]\nForm1_Top=-2147483648\nForm1_Left=-2147483648\n",
+         {0, 0}},
+        {"both stored edges at the highest integer",
+         "[TApplication.Form1]\nForm1_Top=2147483647\nForm1_Left=2147483647\n",
+         {-1, -1}},
         {"a stored position that fits stays",
          "[TApplication.Form1]\nForm1_Top=50\nForm1_Left=100\n",
          {100, 50}},

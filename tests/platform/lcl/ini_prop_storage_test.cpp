@@ -1,6 +1,7 @@
 #include "platform/lcl/ini_prop_storage.hpp"
 #include "tests/support/as_unprivileged_user.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/latin1_folder.hpp"
 #include "tests/support/non_regular_files.hpp"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"A", 1, 200},
                  {"A", 1, 2},
                  "[TApplication.Form1]\nEdit1_Text=A\nForm1_Top=1\nForm1_Left=2\n"},
+        run_case{"AByteOrderMarkHidesNoSectionAndStays",
+                 "\xEF\xBB\xBF" + stored,
+                 {"FRXX0076", 120, 340},
+                 {"FRXX0076", 120, 340},
+                 "\xEF\xBB\xBF" + stored},
+        run_case{"AByteOrderMarkBeforeAnotherSection",
+                 "\xEF\xBB\xBF[Other]\nx=1\n\n" + stored,
+                 {"FRXX0076", 120, 340},
+                 {"LYON", 1, 2},
+                 "\xEF\xBB\xBF[Other]\nx=1\n\n[TApplication.Form1]\nEdit1_Text=LYON\n"
+                 "Form1_Top=1\nForm1_Left=2\n"},
+        run_case{"AByteOrderMarkAlone",
+                 "\xEF\xBB\xBF",
+                 design,
+                 {"B", 1, 2},
+                 "\xEF\xBB\xBF[TApplication.Form1]\nEdit1_Text=B\nForm1_Top=1\nForm1_Left=2\n"},
         run_case{"SplitAtTheFirstEqualsSignOtherLinesKept",
                  "[Other]\n; a note\nurl = a=b\n[TApplication.Form1]\nEdit1_Text=x=y\n",
                  {"x=y", 100, 200},
@@ -202,6 +220,51 @@ TEST_F(IniPropStorage, TakesTheFileFromTheCurrentFolderAtEachReadAndWrite) {
     EXPECT_EQ(file_text("meteo.ini"),
               "[TApplication.Form1]\nEdit1_Text=B\nForm1_Top=1\nForm1_Left=2\n");
     EXPECT_EQ(file_text(folder.filePath("meteo.ini")), stored);
+}
+
+TEST_F(IniPropStorage, ACurrentFolderNamedInLatin1IsReadAndWritten) {
+    latin1_folder here;
+    here.make_current();
+    here.write("meteo.ini", stored);
+    window form;
+    form.store.Restore();
+    EXPECT_EQ(form.values, (window_values{"FRXX0076", 120, 340}));
+    form.values = {"B", 1, 2};
+    form.store.Save();
+    EXPECT_EQ(here.contents("meteo.ini"),
+              "[TApplication.Form1]\nEdit1_Text=B\nForm1_Top=1\nForm1_Left=2\n");
+}
+
+// A run as root, then the user's own: the user's file stays theirs and goes on being updated.
+TEST_F(IniPropStorage, ASaveByRootLeavesTheUsersFileTheirs) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file away";
+    }
+    constexpr uid_t nobody = as_unprivileged_user::nobody;
+    write_file("meteo.ini", stored);
+    ASSERT_EQ(::chown("meteo.ini", nobody, nobody), 0);
+    ASSERT_EQ(::chmod("meteo.ini", 0600), 0);
+    {
+        window form;
+        form.store.Restore();
+        form.values = {"B", 1, 2};
+        form.store.Save();
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat("meteo.ini", &status), 0);
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nobody);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    {
+        as_unprivileged_user user(folder.path());
+        window form;
+        form.store.Restore();
+        EXPECT_EQ(form.values, (window_values{"B", 1, 2}));
+        form.values = {"C", 3, 4};
+        form.store.Save();
+    }
+    EXPECT_EQ(file_text("meteo.ini"),
+              "[TApplication.Form1]\nEdit1_Text=C\nForm1_Top=3\nForm1_Left=4\n");
 }
 
 TEST_F(IniPropStorage, AFailingSetterSkipsOnlyItsProperty) {
