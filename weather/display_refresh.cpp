@@ -8,6 +8,7 @@
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
 #include "weather/unit_variable_for_one_call.hpp"
+#include "weather/window_text.hpp"
 
 #include <QImage>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace {
 
 // Labels size themselves to their text.
 void show_text(QLabel* label, const std::string& text) {
-    label->setText(QString::fromUtf8(text));
+    label->setText(shown_text(text));
     label->adjustSize();
 }
 
@@ -51,7 +52,7 @@ void TForm1::MISE_A_JOUR() {
     QLabel* const labels[] = {Label1, Label2, Label3, Label4,  Label5,  Label6,
                               Label7, Label8, Label9, Label10, Label11, Label12};
     const display_writer out{
-        [](const std::string& text) { FORM1->setWindowTitle(QString::fromUtf8(text)); },
+        [](const std::string& text) { FORM1->setWindowTitle(shown_text(text)); },
         [&labels](int label, const std::string& text) { show_text(labels[label - 1], text); },
         load_icon,
     };

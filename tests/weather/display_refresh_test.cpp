@@ -1,8 +1,10 @@
 #include "platform/lcl/string_list.hpp"
+#include "tests/support/qt_printers.hpp"
 #include "tests/weather/png_picture.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
+#include "weather/window_text.hpp"
 
 #include <QLabel>
 #include <array>
@@ -265,4 +267,47 @@ TEST_F(DisplayRefresh, WithoutTheImageControlTheIconStepReportsAnError) {
     EXPECT_EQ(shown(window), expected);
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(TRADUCTIONS, nullptr);
+}
+
+TEST_F(DisplayRefresh, ShowsAValueBeginningWithAByteOrderMarkAsTheRecordHoldsIt) {
+    TForm1 window;
+    answer marked = later;
+    marked.place = "\xEF\xBB\xBFParis";
+    marked.sky = "\xEF\xBB\xBF"
+                 "Cloudy";
+    refresh(window, marked);
+    ASSERT_TRUE(reported.empty()) << reported.front();
+    EXPECT_EQ(CONDMETEO.VILLE_M, marked.place);
+    EXPECT_EQ(window.Label1->text(), QChar(0xFEFF) + QString("Paris"));
+    EXPECT_EQ(window.Label9->text(), QChar(0xFEFF) + QString("nuageux"));
+}
+
+// A label laying out megabytes of text would keep the window from answering for seconds.
+TEST_F(DisplayRefresh, ShowsOfAHugeValueWhatTheWindowCanShowAndKeepsItWhole) {
+    const std::string one_line(2 << 20, 'x');
+    std::string short_lines;
+    while (short_lines.size() < one_line.size()) {
+        short_lines += "ab\n";
+    }
+    for (const std::string& value : {one_line, short_lines}) {
+        TForm1 window;
+        window.show();
+        answer huge = later;
+        huge.place = value;
+        // Translated rule by rule over its whole length, a shorter condition shows the same cut.
+        huge.sky = value.substr(0, 64 << 10);
+        huge.station = value;
+        huge.wind = value;
+        refresh(window, huge);
+        ASSERT_TRUE(reported.empty()) << reported.front();
+        EXPECT_EQ(CONDMETEO.VILLE_M, value);
+        EXPECT_EQ(CONDMETEO.VENT.TEXTE, value);
+        const QString first = QString::fromStdString(value).first(shown_characters);
+        EXPECT_EQ(window.Label1->text(), first + QChar(0x2026));
+        EXPECT_EQ(window.Label10->text(),
+                  ("Station de " + first).first(shown_characters) + QChar(0x2026));
+        EXPECT_EQ(window.Label11->text(),
+                  ("Vent " + first).first(shown_characters) + QChar(0x2026));
+        EXPECT_LE(window.Label9->text().size(), shown_characters + 1);
+    }
 }
