@@ -7,6 +7,7 @@
 #include "weather/window_text.hpp"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <array>
 #include <functional>
 #include <string>
@@ -308,6 +309,48 @@ TEST_F(DisplayRefresh, ShowsOfAHugeValueWhatTheWindowCanShowAndKeepsItWhole) {
                   ("Station de " + first).first(shown_characters) + QChar(0x2026));
         EXPECT_EQ(window.Label11->text(),
                   ("Vent " + first).first(shown_characters) + QChar(0x2026));
+        EXPECT_LT(window.Label9->geometry().right(), window.Label8->x());
         EXPECT_LE(window.Label9->text().size(), shown_characters + 1);
     }
+}
+
+// No rule shortens an unknown combination enough: it stops where Label8 begins, and its tooltip
+// holds the whole text, markup as typed. A text that fits has no tooltip.
+TEST_F(DisplayRefresh, CutsAConditionTooWideForItsRowWhereLabel8Begins) {
+    TForm1 window;
+    window.show();
+    const struct {
+        const char* xml;
+        QString whole;
+    } conditions[] = {
+        {"Light Rain with Thunder and Hail in the Vicinity of the Airport",
+         "Light Rain with Thunder and Hail in the Vicinity of the Airport"},
+        {"&lt;b&gt;Thunderstorms&lt;/b&gt; with Hail and Damaging Winds Expected",
+         "<b>Thunderstorms</b> with Hail and Damaging Winds Expected"},
+        {"Thunderstorms\nwith Hail and Damaging Winds Expected Later Tonight",
+         "Thunderstorms\nwith Hail and Damaging Winds Expected Later Tonight"},
+    };
+    for (const auto& c : conditions) {
+        answer wide = later;
+        wide.sky = c.xml;
+        refresh(window, wide);
+        ASSERT_TRUE(reported.empty()) << reported.front();
+        const QString shown = window.Label9->text();
+        const int room = window.Label8->x() - window.Label9->x();
+        EXPECT_LE(window.Label9->width(), room) << shown.toStdString();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(c.whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        // One more character would not have fitted.
+        EXPECT_GT(window.Label9->fontMetrics().horizontalAdvance(c.whole.first(shown.size()) +
+                                                                 QChar(0x2026)),
+                  room)
+            << shown.toStdString();
+        QTextDocument tooltip;
+        tooltip.setHtml(window.Label9->toolTip());
+        EXPECT_EQ(tooltip.toPlainText(), c.whole);
+        EXPECT_EQ(window.Label9->textFormat(), Qt::PlainText);
+    }
+    refresh(window, later);
+    EXPECT_EQ(window.Label9->text(), "Partiellement nuageux");
+    EXPECT_TRUE(window.Label9->toolTip().isEmpty());
 }
