@@ -28,8 +28,10 @@ TEST(ShownText, CutsWhatTheWindowCannotShow) {
         short_lines += "ab\n";
     }
     std::string accents;
+    std::string faces;
     for (int i = 0; i < 400; ++i) {
         accents += "é";
+        faces += "\xF0\x9F\x98\x80";
     }
     const struct {
         const char* name;
@@ -43,6 +45,9 @@ TEST(ShownText, CutsWhatTheWindowCannotShow) {
         {"one long line", two_mebibytes, times("x", shown_characters) + ellipsis},
         {"short lines", short_lines, times("ab\n", shown_characters / 3) + ellipsis},
         {"two-byte characters", accents, times("é", shown_characters) + ellipsis},
+        {"four-byte characters", faces, times("\xF0\x9F\x98\x80", shown_characters / 2) + ellipsis},
+        {"bytes that are no UTF-8", std::string(two_mebibytes.size(), '\xFF'),
+         QString(shown_characters, QChar::ReplacementCharacter) + ellipsis},
         {"a byte-order mark first", "\xEF\xBB\xBF" + accents,
          byte_order_mark + times("é", shown_characters - 1) + ellipsis},
         {"a character of two units across the end",
