@@ -3,6 +3,7 @@
 #include "platform/lcl/string_list.hpp"
 #include "weather/menu_items.hpp"
 #include "weather/skyfeed.hpp"
+#include "weather/window_text.hpp"
 
 #include <QAction>
 
@@ -24,7 +25,7 @@ void TForm1::SETCAPTIONMENUITEMS(std::int32_t INDEX, platform::string_list& V) {
         }
         const std::string name = V.name(INDEX - 1);
         if (!name.empty()) {
-            item->setText(menu_caption(name));
+            item->setText(window_text(name));
             item->setVisible(true);
         }
     }

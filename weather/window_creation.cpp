@@ -7,6 +7,7 @@
 #include "platform/lcl/text_memo.hpp"
 #include "weather/menu_items.hpp"
 #include "weather/skyfeed.hpp"
+#include "weather/window_text.hpp"
 
 #include <QAction>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace {
 QAction* new_menu_item(QObject* owner, const std::string& caption) {
     // A separator is a line only: a style may draw the text of a separator action beside it.
     const bool separator = caption == "-";
-    auto* item = new QAction(separator ? QString() : menu_caption(caption), owner);
+    auto* item = new QAction(separator ? QString() : window_text(caption), owner);
     item->setSeparator(separator);
     // Every item of "Villes" is in group 1; none is a check or radio item.
     item->setProperty("group_index", 1);

@@ -2,11 +2,16 @@
 #include "platform/lcl/string_list.hpp"
 #include "tests/support/pinned_locale.hpp"
 #include "tests/weather/shipped_translations.hpp"
+#include "tests/weather/sky_condition_family.hpp"
 #include "weather/skyfeed.hpp"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using skyfeed::TForm1;
 using skyfeed::TRADUCTIONS;
@@ -26,6 +31,45 @@ protected:
 
 bool contains_ignoring_case(const std::string& text, const std::string& part) {
     return platform::replace_all_ignoring_case(text, part, std::string()) != text;
+}
+
+// The words of the French the feed's texts come out in, and nothing else: an English word left
+// behind, or one glued to French ("venty", "Gpluies", "tonnerreaverses"), is not among them.
+std::set<std::string> french_words() {
+    std::istringstream words(
+        "à averse averses avec baisse bancs basse beau bourrasques brouillard brume bruine "
+        "cendres chasse-neige chasse-poussière chasse-sable chaud chutes ciel couvert cristaux "
+        "d’abord de dégagé disponible éclaircies embruns en endroits ensoleillé entonnoir épars "
+        "éparses et faible faibles flocons fort forte fortes forts froid fumée généralisée "
+        "givrant glace granules granuleuse grêle grésil hausse inconnu isolées isolés "
+        "l’après-midi le matin mêlées mêlés mince moments neige non nuage nuageux nuages orage "
+        "orages orageuses ouragan par partie partiel partiellement passages pluie plus plutôt "
+        "poussière précipitations proche proximité puis quelques rafales rares roulée sable "
+        "sèche soleil soulevé soulevée stable tard temps tempête tonnerre tornade tropicale vent "
+        "venteux verglaçante verglas violent violents volcaniques");
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+// The words of a text in lower case (the first letter is the only capital French texts have
+// here), without the commas and colons between phrases.
+std::vector<std::string> lower_case_words(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    std::istringstream in(lower);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        while (!word.empty() && (word.back() == ',' || word.back() == ':')) {
+            word.pop_back();
+        }
+        if (!word.empty()) {
+            words.push_back(word);
+        }
+    }
+    return words;
 }
 
 } // namespace
@@ -56,5 +100,29 @@ TEST_F(ShippedDictionary, PutsLongerTextsFirstAndTranslatesNothingTwice) {
             EXPECT_FALSE(contains_ignoring_case(french, other))
                 << "line " << i + 1 << " \"" << french << "\" holds \"" << other << "\"";
         }
+    }
+}
+
+// Every sky condition the feed combines comes out in French, word by word: no English word is
+// left, none glued to a French one, and no capital but the first letter remains of the feed's
+// capitalised words.
+TEST_F(ShippedDictionary, TranslatesTheWholeFamilyOfSkyConditionsIntoFrench) {
+    const std::set<std::string> french = french_words();
+    const std::vector<std::string> family = sky_condition_family();
+    for (const std::string& english : family) {
+        for (const std::string& word : lower_case_words(english)) {
+            ASSERT_EQ(french.count(word), 0u) << "\"" << word << "\" of \"" << english << "\"";
+        }
+    }
+    for (const std::string& english : family) {
+        const std::string translation = TForm1::TRADUIRE(english);
+        const std::vector<std::string> words = lower_case_words(translation);
+        EXPECT_FALSE(words.empty()) << english;
+        for (const std::string& word : words) {
+            EXPECT_EQ(french.count(word), 1u)
+                << "\"" << english << "\" gives \"" << translation << "\", with \"" << word << "\"";
+        }
+        EXPECT_EQ(translation.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1), std::string::npos)
+            << "\"" << english << "\" gives \"" << translation << "\"";
     }
 }

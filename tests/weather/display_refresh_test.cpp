@@ -1,10 +1,13 @@
 #include "platform/lcl/string_list.hpp"
+#include "tests/support/qt_printers.hpp"
 #include "tests/weather/png_picture.hpp"
 #include "tests/weather/program_folder_fixture.hpp"
 #include "weather/display_texts.hpp"
 #include "weather/skyfeed.hpp"
+#include "weather/window_text.hpp"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <array>
 #include <functional>
 #include <string>
@@ -265,4 +268,89 @@ TEST_F(DisplayRefresh, WithoutTheImageControlTheIconStepReportsAnError) {
     EXPECT_EQ(shown(window), expected);
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(TRADUCTIONS, nullptr);
+}
+
+TEST_F(DisplayRefresh, ShowsAValueBeginningWithAByteOrderMarkAsTheRecordHoldsIt) {
+    TForm1 window;
+    answer marked = later;
+    marked.place = "\xEF\xBB\xBFParis";
+    marked.sky = "\xEF\xBB\xBF"
+                 "Cloudy";
+    refresh(window, marked);
+    ASSERT_TRUE(reported.empty()) << reported.front();
+    EXPECT_EQ(CONDMETEO.VILLE_M, marked.place);
+    EXPECT_EQ(window.Label1->text(), QChar(0xFEFF) + QString("Paris"));
+    EXPECT_EQ(window.Label9->text(), QChar(0xFEFF) + QString("nuageux"));
+}
+
+// A label laying out megabytes of text would keep the window from answering for seconds.
+TEST_F(DisplayRefresh, ShowsOfAHugeValueWhatTheWindowCanShowAndKeepsItWhole) {
+    const std::string one_line(2 << 20, 'x');
+    std::string short_lines;
+    while (short_lines.size() < one_line.size()) {
+        short_lines += "ab\n";
+    }
+    for (const std::string& value : {one_line, short_lines}) {
+        TForm1 window;
+        window.show();
+        answer huge = later;
+        huge.place = value;
+        // Translated rule by rule over its whole length, a shorter condition shows the same cut.
+        huge.sky = value.substr(0, 64 << 10);
+        huge.station = value;
+        huge.wind = value;
+        refresh(window, huge);
+        ASSERT_TRUE(reported.empty()) << reported.front();
+        EXPECT_EQ(CONDMETEO.VILLE_M, value);
+        EXPECT_EQ(CONDMETEO.VENT.TEXTE, value);
+        const QString first = QString::fromStdString(value).first(shown_characters);
+        EXPECT_EQ(window.Label1->text(), first + QChar(0x2026));
+        EXPECT_EQ(window.Label10->text(),
+                  ("Station de " + first).first(shown_characters) + QChar(0x2026));
+        EXPECT_EQ(window.Label11->text(),
+                  ("Vent " + first).first(shown_characters) + QChar(0x2026));
+        EXPECT_LT(window.Label9->geometry().right(), window.Label8->x());
+        EXPECT_LE(window.Label9->text().size(), shown_characters + 1);
+    }
+}
+
+// No rule shortens an unknown combination enough: it stops where Label8 begins, and its tooltip
+// holds the whole text, markup as typed. A text that fits has no tooltip.
+TEST_F(DisplayRefresh, CutsAConditionTooWideForItsRowWhereLabel8Begins) {
+    TForm1 window;
+    window.show();
+    const struct {
+        const char* xml;
+        QString whole;
+    } conditions[] = {
+        {"Light Rain with Thunder and Hail in the Vicinity of the Airport",
+         "Light Rain with Thunder and Hail in the Vicinity of the Airport"},
+        {"&lt;b&gt;Thunderstorms&lt;/b&gt; with Hail and Damaging Winds Expected",
+         "<b>Thunderstorms</b> with Hail and Damaging Winds Expected"},
+        {"Thunderstorms\nwith Hail and Damaging Winds Expected Later Tonight",
+         "Thunderstorms\nwith Hail and Damaging Winds Expected Later Tonight"},
+    };
+    for (const auto& c : conditions) {
+        answer wide = later;
+        wide.sky = c.xml;
+        refresh(window, wide);
+        ASSERT_TRUE(reported.empty()) << reported.front();
+        const QString shown = window.Label9->text();
+        const int room = window.Label8->x() - window.Label9->x();
+        EXPECT_LE(window.Label9->width(), room) << shown.toStdString();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(c.whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        // One more character would not have fitted.
+        EXPECT_GT(window.Label9->fontMetrics().horizontalAdvance(c.whole.first(shown.size()) +
+                                                                 QChar(0x2026)),
+                  room)
+            << shown.toStdString();
+        QTextDocument tooltip;
+        tooltip.setHtml(window.Label9->toolTip());
+        EXPECT_EQ(tooltip.toPlainText(), c.whole);
+        EXPECT_EQ(window.Label9->textFormat(), Qt::PlainText);
+    }
+    refresh(window, later);
+    EXPECT_EQ(window.Label9->text(), "Partiellement nuageux");
+    EXPECT_TRUE(window.Label9->toolTip().isEmpty());
 }
