@@ -1,5 +1,7 @@
 #include "weather/window_text.hpp"
 
+#include "platform/core/shown_text.hpp"
+
 #include <QStringDecoder>
 #include <string_view>
 
@@ -19,14 +21,8 @@ QString window_text(const std::string& text) { return decoded(text); }
 QString shown_text(const std::string& text) {
     // No character takes more than four bytes: these hold one character more than is shown, and
     // the rest of a long text is never decoded.
-    const std::size_t enough = 4 * (static_cast<std::size_t>(shown_characters) + 1);
-    const QString start = decoded(std::string_view(text).substr(0, enough));
-    if (start.size() <= shown_characters) {
-        return start;
-    }
-    const qsizetype end =
-        start[shown_characters - 1].isHighSurrogate() ? shown_characters - 1 : shown_characters;
-    return start.first(end) + QChar(0x2026);
+    const std::size_t enough = 4 * (static_cast<std::size_t>(platform::shown_text_characters) + 1);
+    return platform::shown_text(decoded(std::string_view(text).substr(0, enough)));
 }
 
 } // namespace skyfeed

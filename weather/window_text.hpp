@@ -13,11 +13,8 @@ namespace skyfeed {
 
 QString window_text(const std::string& text);
 
-// More than a label holds on a line across the whole 600-pixel window.
-inline constexpr qsizetype shown_characters = 300;
-
-// The text's first shown_characters characters, and "…" when there were more; a character of
-// two UTF-16 units is not split.
+// What a message shows of the text too (platform::shown_text), more than a label holds on a line
+// across the whole 600-pixel window; only the start of a long text is decoded.
 QString shown_text(const std::string& text);
 
 } // namespace skyfeed

@@ -1,3 +1,4 @@
+#include "platform/core/shown_text.hpp"
 #include "platform/lcl/string_list.hpp"
 #include "tests/support/qt_printers.hpp"
 #include "tests/weather/png_picture.hpp"
@@ -303,14 +304,13 @@ TEST_F(DisplayRefresh, ShowsOfAHugeValueWhatTheWindowCanShowAndKeepsItWhole) {
         ASSERT_TRUE(reported.empty()) << reported.front();
         EXPECT_EQ(CONDMETEO.VILLE_M, value);
         EXPECT_EQ(CONDMETEO.VENT.TEXTE, value);
-        const QString first = QString::fromStdString(value).first(shown_characters);
-        EXPECT_EQ(window.Label1->text(), first + QChar(0x2026));
-        EXPECT_EQ(window.Label10->text(),
-                  ("Station de " + first).first(shown_characters) + QChar(0x2026));
-        EXPECT_EQ(window.Label11->text(),
-                  ("Vent " + first).first(shown_characters) + QChar(0x2026));
+        const QString whole = QString::fromStdString(value);
+        EXPECT_EQ(window.Label1->text(), platform::shown_text(whole));
+        EXPECT_EQ(window.Label10->text(), platform::shown_text("Station de " + whole));
+        EXPECT_EQ(window.Label11->text(), platform::shown_text("Vent " + whole));
+        EXPECT_TRUE(window.Label1->text().endsWith(QChar(0x2026)));
         EXPECT_LT(window.Label9->geometry().right(), window.Label8->x());
-        EXPECT_LE(window.Label9->text().size(), shown_characters + 1);
+        EXPECT_LE(window.Label9->text().size(), platform::shown_text_characters);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/core/shown_text.hpp"
 #include "tests/support/qt_printers.hpp"
 #include "weather/window_text.hpp"
 
@@ -21,7 +22,8 @@ TEST(WindowText, KeepsAByteOrderMarkAtTheStart) {
     EXPECT_EQ(window_text("\xEF\xBB\xBF\xEF\xBB\xBF"), QString(2, byte_order_mark));
 }
 
-TEST(ShownText, CutsWhatTheWindowCannotShow) {
+// Decoding only the start of a long text shows what decoding all of it would.
+TEST(WindowText, ShowsOfALongTextWhatAMessageShows) {
     const std::string two_mebibytes(2 << 20, 'x');
     std::string short_lines;
     while (short_lines.size() < two_mebibytes.size()) {
@@ -33,28 +35,27 @@ TEST(ShownText, CutsWhatTheWindowCannotShow) {
         accents += "é";
         faces += "\xF0\x9F\x98\x80";
     }
+    const qsizetype limit = platform::shown_text_characters;
     const struct {
         const char* name;
         std::string text;
-        QString shown;
     } cases[] = {
-        {"short", "Paris", "Paris"},
-        {"as much as it shows", std::string(shown_characters, 'x'), times("x", shown_characters)},
-        {"one more", std::string(shown_characters + 1, 'x'),
-         times("x", shown_characters) + ellipsis},
-        {"one long line", two_mebibytes, times("x", shown_characters) + ellipsis},
-        {"short lines", short_lines, times("ab\n", shown_characters / 3) + ellipsis},
-        {"two-byte characters", accents, times("é", shown_characters) + ellipsis},
-        {"four-byte characters", faces, times("\xF0\x9F\x98\x80", shown_characters / 2) + ellipsis},
-        {"bytes that are no UTF-8", std::string(two_mebibytes.size(), '\xFF'),
-         QString(shown_characters, QChar::ReplacementCharacter) + ellipsis},
-        {"a byte-order mark first", "\xEF\xBB\xBF" + accents,
-         byte_order_mark + times("é", shown_characters - 1) + ellipsis},
-        {"a character of two units across the end",
-         std::string(shown_characters - 1, 'x') + "\xF0\x9F\x98\x80y",
-         times("x", shown_characters - 1) + ellipsis},
+        {"short", "Paris"},
+        {"as much as it shows", std::string(limit, 'x')},
+        {"one more", std::string(limit + 1, 'x')},
+        {"one long line", two_mebibytes},
+        {"short lines", short_lines},
+        {"two-byte characters", accents},
+        {"four-byte characters", faces},
+        {"bytes that are no UTF-8", std::string(two_mebibytes.size(), '\xFF')},
+        {"a byte-order mark first", "\xEF\xBB\xBF" + accents},
+        {"a character of four bytes across the end",
+         std::string(limit - 1, 'x') + "\xF0\x9F\x98\x80y"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(shown_text(c.text), c.shown) << c.name;
+        EXPECT_EQ(shown_text(c.text), platform::shown_text(window_text(c.text))) << c.name;
     }
+    EXPECT_EQ(shown_text(two_mebibytes), times("x", limit - 1) + ellipsis);
+    EXPECT_EQ(shown_text("\xEF\xBB\xBF" + accents),
+              byte_order_mark + times("é", limit - 2) + ellipsis);
 }
