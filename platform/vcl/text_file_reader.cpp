@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,37 +34,55 @@ text_file_reader::text_file_reader(const QString& path) {
 
 text_file_reader::~text_file_reader() { std::fclose(file_); }
 
-int text_file_reader::next_byte() {
-    errno = 0;
-    const int byte = std::getc(file_);
-    if (byte == EOF && std::ferror(file_)) {
-        throw io_error_from_errno(errno);
+bool text_file_reader::bytes_left() {
+    while (position_ == filled_) {
+        if (last_block_) {
+            return false;
+        }
+        errno = 0;
+        const std::size_t count = std::fread(block_.data(), 1, block_.size(), file_);
+        if (count < block_.size() && std::ferror(file_)) {
+            throw io_error_from_errno(errno);
+        }
+        const void* mark = std::memchr(block_.data(), end_of_file_mark, count);
+        position_ = 0;
+        filled_ = mark == nullptr
+                      ? count
+                      : static_cast<std::size_t>(static_cast<const char*>(mark) - block_.data());
+        last_block_ = mark != nullptr || count < block_.size();
     }
-    if (byte == EOF || byte == end_of_file_mark) {
-        ended_ = true;
-        return EOF;
-    }
-    return byte;
+    return true;
 }
 
 bool text_file_reader::read_line(QString& line) {
-    if (ended_) {
+    if (!bytes_left()) {
         return false;
     }
-    int byte = next_byte();
-    if (byte == EOF) {
-        return false;
+    // The part of a line that began in an earlier block.
+    QByteArray begun;
+    for (;;) {
+        const char* start = block_.data() + position_;
+        const auto* end = static_cast<const char*>(std::memchr(start, '\n', filled_ - position_));
+        if (end != nullptr) {
+            position_ += static_cast<std::size_t>(end - start) + 1;
+            QByteArrayView bytes(start, end);
+            if (!begun.isEmpty()) {
+                begun.append(bytes);
+                bytes = begun;
+            }
+            if (bytes.endsWith('\r')) {
+                bytes.chop(1);
+            }
+            line = decode_windows1252(bytes);
+            return true;
+        }
+        begun.append(start, static_cast<qsizetype>(filled_ - position_));
+        position_ = filled_;
+        if (!bytes_left()) {
+            line = decode_windows1252(begun);
+            return true;
+        }
     }
-    QByteArray bytes;
-    while (byte != EOF && byte != '\n') {
-        bytes.append(static_cast<char>(byte));
-        byte = next_byte();
-    }
-    if (byte == '\n' && bytes.endsWith('\r')) {
-        bytes.chop(1);
-    }
-    line = decode_windows1252(bytes);
-    return true;
 }
 
 } // namespace platform

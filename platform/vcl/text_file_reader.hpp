@@ -9,6 +9,8 @@
 // ends the file. A CR that no LF follows stays in the line.
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 
 namespace platform {
@@ -27,10 +29,16 @@ public:
     bool read_line(QString& line);
 
 private:
-    int next_byte();
+    // Whether bytes are left, reading the next block once the present one is used up.
+    bool bytes_left();
 
     std::FILE* file_;
-    bool ended_ = false;
+    // One block of the file; only the bytes before a code 26 are kept in it.
+    std::array<char, 64 * 1024> block_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+    // No block follows the present one: the file or its code 26 has been reached.
+    bool last_block_ = false;
 };
 
 } // namespace platform
