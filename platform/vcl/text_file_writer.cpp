@@ -9,7 +9,8 @@ namespace platform {
 void write_text_file(const QString& path, const QStringList& lines) {
     QByteArray content;
     for (const QString& line : lines) {
-        content += encode_windows1252(line) + "\r\n";
+        content += encode_windows1252(line);
+        content += "\r\n";
     }
     if (const int error = replace_file(path, content)) {
         throw io_error_from_errno(error);
