@@ -6,6 +6,7 @@
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
+#include "platform/vcl/windows1252.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -85,9 +86,12 @@ void TForm3::FormClose(QObject* /*Sender*/) {
 }
 
 void TForm3::Validite() {
-    ajouter->setEnabled(!platform::trim_controls_and_blanks(ville->text()).isEmpty() &&
-                        !platform::trim_controls_and_blanks(latitude->text()).isEmpty() &&
-                        !platform::trim_controls_and_blanks(longitude->text()).isEmpty());
+    // "ville.txt" would hold a character its code page lacks as "?".
+    const auto usable = [](const QLineEdit* field) {
+        return !platform::trim_controls_and_blanks(field->text()).isEmpty() &&
+               platform::encodable_in_windows1252(field->text());
+    };
+    ajouter->setEnabled(usable(ville) && usable(latitude) && usable(longitude));
 }
 
 void TForm3::villeChange(QObject* /*Sender*/) { Validite(); }
