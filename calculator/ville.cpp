@@ -3,6 +3,7 @@
 #include "calculator/place_file.hpp"
 #include "calculator/rirarav_soleil.hpp"
 #include "platform/core/exception_guard.hpp"
+#include "platform/vcl/enter_clicks_button.hpp"
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
@@ -23,6 +24,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     move(0, 0);
     platform::size_labels_to_text(*this);
+    platform::let_enter_click_focused_buttons(*this);
 
     platform::connect_guarded(ville, &QLineEdit::textChanged, this, &TForm3::villeChange);
     platform::connect_guarded(latitude, &QLineEdit::textChanged, this, &TForm3::latitudeChange);

@@ -351,6 +351,31 @@ TEST(PlaceEditor, AfterClosingNothingIsSelectedButTheFieldsStay) {
     EXPECT_FALSE(main.calculer->isEnabled());
 }
 
+TEST(PlaceEditor, EnterOnAFocusedButtonClicksItAndInAFieldDoesNothing) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        program_with_places places("Caen(49.11 ; -0.22)\r\n");
+        places.in_editor([&] {
+            TForm3& editor = places.editor;
+            paste_over(editor.ville, "Paris");
+            paste_over(editor.latitude, "48.5124");
+            paste_over(editor.longitude, "2.2107");
+            for (QLineEdit* field : {editor.ville, editor.latitude, editor.longitude}) {
+                press_enter(field, enter);
+            }
+            EXPECT_EQ(editor.liste->count(), 1);
+            press_enter(editor.ajouter, enter);
+            EXPECT_EQ(entries_of(*editor.liste),
+                      (QStringList{"Paris(48.5124 ; 2.2107)", "Caen(49.11 ; -0.22)"}));
+            select_entry(editor.liste, 1);
+            press_enter(editor.supprimer, enter);
+            EXPECT_EQ(entries_of(*editor.liste), QStringList{"Paris(48.5124 ; 2.2107)"});
+            EXPECT_TRUE(editor.isVisible());
+            editor.close();
+        });
+        EXPECT_EQ(places.program.place_file(), "Paris(48.5124 ; 2.2107)\r\n");
+    }
+}
+
 TEST(PlaceEditor, EscapeDoesNotCloseItUnwritten) {
     program_with_places places({});
     places.in_editor([&] {
