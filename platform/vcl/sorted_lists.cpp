@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
+#include <QStringListModel>
 #include <algorithm>
 #include <iterator>
 #include <new>
@@ -83,8 +84,13 @@ template <typename Insert> void insert_lines(Insert insert) {
 
 void fill_sorted(QComboBox& list, QStringList lines) {
     insert_lines([&] {
-        list.clear();
-        list.addItems(sorted(std::move(lines)));
+        // Its own model would make an item of every line, which costs as much as reading them.
+        auto* model = qobject_cast<QStringListModel*>(list.model());
+        if (model == nullptr) {
+            model = new QStringListModel(&list);
+            list.setModel(model);
+        }
+        model->setStringList(sorted(std::move(lines)));
         // A combo box selects the first line put into it; the list it stands for does not.
         list.setCurrentIndex(-1);
     });
