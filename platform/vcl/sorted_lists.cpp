@@ -90,6 +90,7 @@ void fill_sorted(QComboBox& list, QStringList lines) {
             model = new QStringListModel(&list);
             list.setModel(model);
         }
+        list.clear();
         model->setStringList(sorted(std::move(lines)));
         // A combo box selects the first line put into it; the list it stands for does not.
         list.setCurrentIndex(-1);
