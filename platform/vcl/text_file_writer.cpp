@@ -7,11 +7,12 @@
 namespace platform {
 
 void write_text_file(const QString& path, const QStringList& lines) {
-    QByteArray content;
+    QString text;
     for (const QString& line : lines) {
-        content += encode_windows1252(line);
-        content += "\r\n";
+        text += line;
+        text += u"\r\n";
     }
+    const QByteArray content = encode_windows1252(text);
     if (const int error = replace_file(path, content)) {
         throw io_error_from_errno(error);
     }
