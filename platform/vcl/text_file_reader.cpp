@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr int end_of_file_mark = 26;
+constexpr char end_of_file_mark = 26;
 
 } // namespace
 
@@ -40,16 +39,15 @@ bool text_file_reader::bytes_left() {
             return false;
         }
         errno = 0;
-        const std::size_t count = std::fread(block_.data(), 1, block_.size(), file_);
+        const auto count = static_cast<qsizetype>(
+            std::fread(block_.data(), 1, static_cast<std::size_t>(block_.size()), file_));
         if (count < block_.size() && std::ferror(file_)) {
             throw io_error_from_errno(errno);
         }
-        const void* mark = std::memchr(block_.data(), end_of_file_mark, count);
+        const qsizetype mark = QByteArrayView(block_.constData(), count).indexOf(end_of_file_mark);
         position_ = 0;
-        filled_ = mark == nullptr
-                      ? count
-                      : static_cast<std::size_t>(static_cast<const char*>(mark) - block_.data());
-        last_block_ = mark != nullptr || count < block_.size();
+        filled_ = mark < 0 ? count : mark;
+        last_block_ = mark >= 0 || count < block_.size();
     }
     return true;
 }
@@ -61,11 +59,11 @@ bool text_file_reader::read_line(QString& line) {
     // The part of a line that began in an earlier block.
     QByteArray begun;
     for (;;) {
-        const char* start = block_.data() + position_;
-        const auto* end = static_cast<const char*>(std::memchr(start, '\n', filled_ - position_));
-        if (end != nullptr) {
-            position_ += static_cast<std::size_t>(end - start) + 1;
-            QByteArrayView bytes(start, end);
+        const QByteArrayView rest(block_.constData() + position_, filled_ - position_);
+        const qsizetype end = rest.indexOf('\n');
+        if (end >= 0) {
+            position_ += end + 1;
+            QByteArrayView bytes = rest.first(end);
             if (!begun.isEmpty()) {
                 begun.append(bytes);
                 bytes = begun;
@@ -76,7 +74,7 @@ bool text_file_reader::read_line(QString& line) {
             line = decode_windows1252(bytes);
             return true;
         }
-        begun.append(start, static_cast<qsizetype>(filled_ - position_));
+        begun.append(rest);
         position_ = filled_;
         if (!bytes_left()) {
             line = decode_windows1252(begun);

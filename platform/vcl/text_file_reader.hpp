@@ -9,8 +9,6 @@
 // ends the file. A CR that no LF follows stays in the line.
 
 #include <QString>
-#include <array>
-#include <cstddef>
 #include <cstdio>
 
 namespace platform {
@@ -33,10 +31,10 @@ private:
     bool bytes_left();
 
     std::FILE* file_;
-    // One block of the file; only the bytes before a code 26 are kept in it.
-    std::array<char, 64 * 1024> block_;
-    std::size_t position_ = 0;
-    std::size_t filled_ = 0;
+    // One block of the file; only the bytes before a code 26 count.
+    QByteArray block_{64 * 1024, Qt::Uninitialized};
+    qsizetype position_ = 0;
+    qsizetype filled_ = 0;
     // No block follows the present one: the file or its code 26 has been reached.
     bool last_block_ = false;
 };
