@@ -7,12 +7,17 @@
 namespace platform {
 
 void write_text_file(const QString& path, const QStringList& lines) {
-    QString text;
+    // The bytes go into one buffer of their size, with no copy of the whole text before them.
+    qsizetype size = 0;
     for (const QString& line : lines) {
-        text += line;
-        text += u"\r\n";
+        size += line.size() + 2;
     }
-    const QByteArray content = encode_windows1252(text);
+    QByteArray content;
+    content.reserve(size);
+    for (const QString& line : lines) {
+        content += encode_windows1252(line);
+        content += "\r\n";
+    }
     if (const int error = replace_file(path, content)) {
         throw io_error_from_errno(error);
     }
