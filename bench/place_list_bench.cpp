@@ -1,5 +1,8 @@
 // Loading a "ville.txt" of 100,000 places into the main window's drop-down list and into the
-// editor's list box, against reading the same file into memory alone.
+// editor's list box, against reading the same file into memory alone; and the editor opened and
+// closed on it (the file read into its list, the list shown, the file written back and read
+// again into the main window's list): the counter readings_per_open_and_close is the ratio of
+// one opening and closing to one reading of the file, timed side by side in the same run.
 
 #include "calculator/place_file.hpp"
 #include "calculator/rirarav_soleil.hpp"
@@ -12,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -93,8 +97,33 @@ BENCHMARK_DEFINE_F(place_list, into_the_editor)(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * place_count);
 }
 
+BENCHMARK_DEFINE_F(place_list, opening_and_closing_the_editor)(benchmark::State& state) {
+    // Timed on the file as the editor leaves it, in its list's order.
+    place_editor->show();
+    place_editor->close();
+    using clock = std::chrono::steady_clock;
+    clock::duration editor{};
+    clock::duration reading{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        place_editor->show();
+        QCoreApplication::processEvents();
+        place_editor->close();
+        const auto closed = clock::now();
+        state.PauseTiming();
+        const auto reading_start = clock::now();
+        calculator::read_place_file([](QStringList lines) { benchmark::DoNotOptimize(lines); });
+        reading += clock::now() - reading_start;
+        editor += closed - start;
+        state.ResumeTiming();
+    }
+    state.counters["readings_per_open_and_close"] =
+        static_cast<double>(editor.count()) / static_cast<double>(reading.count());
+}
+
 BENCHMARK_REGISTER_F(place_list, reading_the_file_alone)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(place_list, into_the_main_window)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(place_list, into_the_editor)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(place_list, opening_and_closing_the_editor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "calculator/ville.hpp"
 #include "platform/application/client_area.hpp"
 #include "platform/core/exception_guard.hpp"
+#include "platform/vcl/enter_clicks_button.hpp"
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/locale_numbers.hpp"
 #include "platform/vcl/long_time_format.hpp"
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
     platform::keep_client_area_fixed(*this, QSize(612, 394));
     move(238, 112);
     platform::size_labels_to_text(*this);
+    platform::let_enter_click_focused_buttons(*this);
 
     platform::connect_guarded(ville, &QComboBox::activated, this, &TForm1::villeChange);
     platform::connect_guarded(latitude, &QLineEdit::textChanged, this, &TForm1::latitudeChange);

@@ -3,9 +3,11 @@
 #include "calculator/place_file.hpp"
 #include "calculator/rirarav_soleil.hpp"
 #include "platform/core/exception_guard.hpp"
+#include "platform/vcl/enter_clicks_button.hpp"
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
+#include "platform/vcl/windows1252.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     move(0, 0);
     platform::size_labels_to_text(*this);
+    platform::let_enter_click_focused_buttons(*this);
 
     platform::connect_guarded(ville, &QLineEdit::textChanged, this, &TForm3::villeChange);
     platform::connect_guarded(latitude, &QLineEdit::textChanged, this, &TForm3::latitudeChange);
@@ -85,9 +88,12 @@ void TForm3::FormClose(QObject* /*Sender*/) {
 }
 
 void TForm3::Validite() {
-    ajouter->setEnabled(!platform::trim_controls_and_blanks(ville->text()).isEmpty() &&
-                        !platform::trim_controls_and_blanks(latitude->text()).isEmpty() &&
-                        !platform::trim_controls_and_blanks(longitude->text()).isEmpty());
+    // "ville.txt" would hold a character its code page lacks as "?".
+    const auto usable = [](const QLineEdit* field) {
+        return !platform::trim_controls_and_blanks(field->text()).isEmpty() &&
+               platform::encodable_in_windows1252(field->text());
+    };
+    ajouter->setEnabled(usable(ville) && usable(latitude) && usable(longitude));
 }
 
 void TForm3::villeChange(QObject* /*Sender*/) { Validite(); }

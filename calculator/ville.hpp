@@ -31,7 +31,8 @@ public:
     void listeClick(QObject* Sender);
     void supprimerClick(QObject* Sender);
 
-    // ajouter is enabled while the name and both coordinates are non-blank.
+    // ajouter is enabled while the name and both coordinates are non-blank and hold only
+    // characters of the code page of "ville.txt".
     void Validite();
     void Enreg_Villes();
 

@@ -17,7 +17,8 @@
 
 namespace platform {
 
-// Replaces the lines of list by lines in that order; nothing is selected afterwards.
+// Replaces the lines of list by lines in that order; nothing is selected afterwards. The
+// drop-down list holds its lines in a string list model of its own from its first filling on.
 // Throws runtime_error "Impossible d'insérer une ligne" when memory runs out.
 void fill_sorted(QComboBox& list, QStringList lines);
 void fill_sorted(QListWidget& list, QStringList lines);

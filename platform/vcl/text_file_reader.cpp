@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr int end_of_file_mark = 26;
+constexpr char end_of_file_mark = 26;
 
 } // namespace
 
@@ -33,37 +33,54 @@ text_file_reader::text_file_reader(const QString& path) {
 
 text_file_reader::~text_file_reader() { std::fclose(file_); }
 
-int text_file_reader::next_byte() {
-    errno = 0;
-    const int byte = std::getc(file_);
-    if (byte == EOF && std::ferror(file_)) {
-        throw io_error_from_errno(errno);
+bool text_file_reader::bytes_left() {
+    while (position_ == filled_) {
+        if (last_block_) {
+            return false;
+        }
+        errno = 0;
+        const auto count = static_cast<qsizetype>(
+            std::fread(block_.data(), 1, static_cast<std::size_t>(block_.size()), file_));
+        if (count < block_.size() && std::ferror(file_)) {
+            throw io_error_from_errno(errno);
+        }
+        const qsizetype mark = QByteArrayView(block_.constData(), count).indexOf(end_of_file_mark);
+        position_ = 0;
+        filled_ = mark < 0 ? count : mark;
+        last_block_ = mark >= 0 || count < block_.size();
     }
-    if (byte == EOF || byte == end_of_file_mark) {
-        ended_ = true;
-        return EOF;
-    }
-    return byte;
+    return true;
 }
 
 bool text_file_reader::read_line(QString& line) {
-    if (ended_) {
+    if (!bytes_left()) {
         return false;
     }
-    int byte = next_byte();
-    if (byte == EOF) {
-        return false;
+    // The part of a line that began in an earlier block.
+    QByteArray begun;
+    for (;;) {
+        const QByteArrayView rest(block_.constData() + position_, filled_ - position_);
+        const qsizetype end = rest.indexOf('\n');
+        if (end >= 0) {
+            position_ += end + 1;
+            QByteArrayView bytes = rest.first(end);
+            if (!begun.isEmpty()) {
+                begun.append(bytes);
+                bytes = begun;
+            }
+            if (bytes.endsWith('\r')) {
+                bytes.chop(1);
+            }
+            line = decode_windows1252(bytes);
+            return true;
+        }
+        begun.append(rest);
+        position_ = filled_;
+        if (!bytes_left()) {
+            line = decode_windows1252(begun);
+            return true;
+        }
     }
-    QByteArray bytes;
-    while (byte != EOF && byte != '\n') {
-        bytes.append(static_cast<char>(byte));
-        byte = next_byte();
-    }
-    if (byte == '\n' && bytes.endsWith('\r')) {
-        bytes.chop(1);
-    }
-    line = decode_windows1252(bytes);
-    return true;
 }
 
 } // namespace platform

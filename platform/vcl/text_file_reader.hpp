@@ -27,10 +27,16 @@ public:
     bool read_line(QString& line);
 
 private:
-    int next_byte();
+    // Whether bytes are left, reading the next block once the present one is used up.
+    bool bytes_left();
 
     std::FILE* file_;
-    bool ended_ = false;
+    // One block of the file; only the bytes before a code 26 count.
+    QByteArray block_{64 * 1024, Qt::Uninitialized};
+    qsizetype position_ = 0;
+    qsizetype filled_ = 0;
+    // No block follows the present one: the file or its code 26 has been reached.
+    bool last_block_ = false;
 };
 
 } // namespace platform

@@ -9,9 +9,16 @@
 namespace platform {
 
 void write_text_file(const QString& path, const QStringList& lines) {
-    QByteArray content;
+    // The bytes go into one buffer of their size, with no copy of the whole text before them.
+    qsizetype size = 0;
     for (const QString& line : lines) {
-        content += encode_windows1252(line) + "\r\n";
+        size += line.size() + 2;
+    }
+    QByteArray content;
+    content.reserve(size);
+    for (const QString& line : lines) {
+        content += encode_windows1252(line);
+        content += "\r\n";
     }
     if (const int error = replace_file(QFile::encodeName(path), content)) {
         throw io_error_from_errno(error);

@@ -1,7 +1,8 @@
 #include "platform/vcl/windows1252.hpp"
 
-#include <QList>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace platform {
 
@@ -13,16 +14,17 @@ constexpr std::array<char16_t, 32> upper_controls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encode_character(char32_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-        return static_cast<char>(character);
+// The code page's byte for a UTF-16 unit; none for a unit the code page lacks, a surrogate
+// among them.
+std::optional<char> byte_of(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+        return static_cast<char>(unit);
     }
-    for (std::size_t i = 0; i < upper_controls.size(); ++i) {
-        if (upper_controls[i] == character) {
-            return static_cast<char>(0x80 + i);
-        }
+    const auto found = std::find(upper_controls.begin(), upper_controls.end(), unit);
+    if (found == upper_controls.end()) {
+        return std::nullopt;
     }
-    return '?';
+    return static_cast<char>(0x80 + (found - upper_controls.begin()));
 }
 
 } // namespace
@@ -38,12 +40,22 @@ QString decode_windows1252(QByteArrayView bytes) {
 }
 
 QByteArray encode_windows1252(QStringView text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t character : text.toUcs4()) {
-        bytes.append(encode_character(character));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* byte = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A pair of surrogates is one character, and lacks a byte as its second half does.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        }
+        *byte++ = byte_of(text[i].unicode()).value_or('?');
     }
+    bytes.truncate(byte - bytes.data());
     return bytes;
+}
+
+bool encodable_in_windows1252(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar unit) { return byte_of(unit.unicode()).has_value(); });
 }
 
 } // namespace platform

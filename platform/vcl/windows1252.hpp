@@ -19,4 +19,8 @@ QString decode_windows1252(QByteArrayView bytes);
 // Every character gives one byte; a character the code page lacks is written as "?".
 QByteArray encode_windows1252(QStringView text);
 
+// Whether the code page has a byte for every character of text, so that none would be written
+// as "?".
+bool encodable_in_windows1252(QStringView text);
+
 } // namespace platform

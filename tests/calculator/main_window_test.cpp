@@ -126,6 +126,22 @@ TEST(MainWindow, TheWorkedExampleGivesTheEightTimes) {
     EXPECT_EQ(times_of(example.window), worked_example_on_french_settings);
 }
 
+TEST(MainWindow, EnterOnAFocusedButtonClicksIt) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        worked_example_window example;
+        TForm1& window = example.window;
+        paste_over(window.latitude, "48.5");
+        paste_over(window.longitude, "2.2");
+        press_enter(window.longitude, enter);
+        EXPECT_EQ(times_of(window), eight_times{});
+        press_enter(window.calculer, enter);
+        EXPECT_EQ(times_of(window), worked_example_on_french_settings);
+        calculator_program::while_modal(
+            example.program.place_editor(), [&] { press_enter(window.Button2, enter); },
+            [&] { example.program.place_editor().close(); });
+    }
+}
+
 TEST(MainWindow, EitherDecimalSeparatorBecomesTheOneOfTheSettings) {
     const struct {
         QLocale settings;

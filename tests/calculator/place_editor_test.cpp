@@ -92,16 +92,24 @@ TEST(PlaceEditor, EntriesAreBuiltFromTheTextsAsTyped) {
     }
 }
 
-TEST(PlaceEditor, AddingNeedsANameAndTwoNonBlankCoordinates) {
+TEST(PlaceEditor, AddingNeedsANameAndTwoNonBlankCoordinatesThatTheFileCanHold) {
     const struct {
         QString name;
         QString latitude;
         QString longitude;
         bool enabled;
     } cases[] = {
-        {"Paris", "48.5124", "2.2107", true}, {" Paris ", "48", "x", true},
-        {"", "48.5124", "2.2107", false},     {"  ", "48.5124", "2.2107", false},
-        {"Paris", "", "2.2107", false},       {"Paris", "48.5124", "\t", false},
+        {"Paris", "48.5124", "2.2107", true},
+        {" Paris ", "48", "x", true},
+        {"", "48.5124", "2.2107", false},
+        {"  ", "48.5124", "2.2107", false},
+        {"Paris", "", "2.2107", false},
+        {"Paris", "48.5124", "\t", false},
+        // Windows-1252 has "É" and "œ", not "ł" nor "ń".
+        {u"Évry œ"_qs, "48.3752", "2.2653", true},
+        {u"Évry ł"_qs, "48.3752", "2.2653", false},
+        {u"Évry"_qs, u"48.3752ń"_qs, "2.2653", false},
+        {u"Évry"_qs, "48.3752", u"2.2653\U0001F600"_qs, false},
     };
     program_with_places places({});
     places.in_editor([&] {
@@ -116,6 +124,24 @@ TEST(PlaceEditor, AddingNeedsANameAndTwoNonBlankCoordinates) {
         }
         places.editor.close();
     });
+}
+
+TEST(PlaceEditor, ANameTheFileCannotHoldIsNotAddedUntilItCan) {
+    program_with_places places({});
+    places.in_editor([&] {
+        TForm3& editor = places.editor;
+        paste_over(editor.ville, u"Évry ł"_qs);
+        paste_over(editor.latitude, "48.3752");
+        paste_over(editor.longitude, "2.2653");
+        EXPECT_FALSE(editor.ajouter->isEnabled());
+        click(editor.ajouter);
+        EXPECT_EQ(editor.liste->count(), 0);
+        QTest::keyClick(editor.ville, Qt::Key_Backspace);
+        EXPECT_TRUE(editor.ajouter->isEnabled());
+        click(editor.ajouter);
+        editor.close();
+    });
+    EXPECT_EQ(places.program.place_file(), "\xC9vry (48.3752 ; 2.2653)\r\n");
 }
 
 TEST(PlaceEditor, TwoEqualEntriesAreBothWrittenAndLoaded) {
@@ -379,6 +405,31 @@ TEST(PlaceEditor, AfterClosingNothingIsSelectedButTheFieldsStay) {
     click(main.calculer);
     EXPECT_EQ(main.leve_reel->text(), "08:41:00");
     EXPECT_FALSE(main.calculer->isEnabled());
+}
+
+TEST(PlaceEditor, EnterOnAFocusedButtonClicksItAndInAFieldDoesNothing) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        program_with_places places("Caen(49.11 ; -0.22)\r\n");
+        places.in_editor([&] {
+            TForm3& editor = places.editor;
+            paste_over(editor.ville, "Paris");
+            paste_over(editor.latitude, "48.5124");
+            paste_over(editor.longitude, "2.2107");
+            for (QLineEdit* field : {editor.ville, editor.latitude, editor.longitude}) {
+                press_enter(field, enter);
+            }
+            EXPECT_EQ(editor.liste->count(), 1);
+            press_enter(editor.ajouter, enter);
+            EXPECT_EQ(entries_of(*editor.liste),
+                      (QStringList{"Paris(48.5124 ; 2.2107)", "Caen(49.11 ; -0.22)"}));
+            select_entry(editor.liste, 1);
+            press_enter(editor.supprimer, enter);
+            EXPECT_EQ(entries_of(*editor.liste), QStringList{"Paris(48.5124 ; 2.2107)"});
+            EXPECT_TRUE(editor.isVisible());
+            editor.close();
+        });
+        EXPECT_EQ(places.program.place_file(), "Paris(48.5124 ; 2.2107)\r\n");
+    }
 }
 
 TEST(PlaceEditor, EscapeDoesNotCloseItUnwritten) {

@@ -11,6 +11,12 @@
 
 inline void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+// Gives widget the focus as Tab would and presses key on it: Return, or the keypad's Enter.
+inline void press_enter(QWidget* widget, Qt::Key key = Qt::Key_Return) {
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
 // As when the user selects a field's text and pastes over it.
 inline void paste_over(QLineEdit* field, const QString& text) {
     field->selectAll();

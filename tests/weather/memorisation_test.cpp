@@ -147,6 +147,20 @@ TEST_F(Memorisation, EveryActivationRequestsTheMemorisedOrFirstCodeAgain) {
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(Memorisation, EnterOnTheFocusedButtonMemorises) {
+    write("villes.ini", places);
+    start();
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        expect_answer([this] { place_item(2)->trigger(); });
+        window->Button1->setFocus(Qt::TabFocusReason);
+        window->Edit1->clear();
+        QTest::keyClick(window->Button1, enter);
+        EXPECT_EQ(window->Edit1->text(), "FRXX0055");
+        EXPECT_FALSE(window->Button1->isEnabled());
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(Memorisation, PlacesOfTheSameNameRequestTheUppermostCode) {
     write("villes.ini", "Paris=FRXX0076\nparis=FRXX0059\nPARIS=FRXX0055\n");
     start();

@@ -121,3 +121,29 @@ TEST(SortedLists, ALargeMixedListStandsAsInsertingItsLinesOneByOneWouldPutThem) 
         EXPECT_EQ(lines_of(drop_down), expected) << settings.name().toStdString();
     }
 }
+
+TEST(SortedLists, LinesAsTheEditorWritesThemStandAsInsertingThemOneByOneWouldPutThem) {
+    scoped_locale settings(french_settings());
+    const QStringList in_order = inserted_one_by_one(mixed_sample());
+    // Its list's order: sorted, with the lines added since the last load at the top, and
+    // perhaps a line put out of place by hand further down.
+    QStringList out_of_place = in_order;
+    out_of_place.move(out_of_place.size() / 2, out_of_place.size() - 1);
+    const QStringList cases[] = {
+        in_order,
+        added + in_order,
+        QStringList{in_order.last()} + in_order,
+        QStringList{in_order.first(), in_order.first()} + in_order,
+        out_of_place,
+        {},
+        {"Paris"},
+        {"paris", "Paris", "PARIS"},
+        // An added line equal to lines of the run goes before them, as it was given first.
+        {"PARIS", "Lyon", "Paris", "paris"},
+    };
+    for (const QStringList& lines : cases) {
+        QListWidget box;
+        fill_sorted(box, lines);
+        EXPECT_EQ(lines_of(box), inserted_one_by_one(lines)) << lines.size() << " lines";
+    }
+}

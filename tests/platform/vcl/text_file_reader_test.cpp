@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace platform;
 
@@ -66,6 +68,29 @@ TEST_F(TextFileReader, SplitsLinesAsTheRuntimeDoes) {
     }
 }
 
+TEST_F(TextFileReader, LinesAndLineEndsAcrossTheBlocksOfALargeFile) {
+    // A long first line puts what follows it on either side of wherever a block of the file
+    // may end.
+    for (const qsizetype length : {4094, 4095, 4096, 8191, 65534, 65535, 65536, 65537, 300'000}) {
+        const QByteArray first(length, 'a');
+        const struct {
+            QByteArray after;
+            QStringList lines;
+        } cases[] = {
+            {"\r\nLyon\r\n", {first, "Lyon"}},
+            {"\rLyon", {first + "\rLyon"}},
+            {"\r", {first + "\r"}},
+            {"\n\n\xC9vry", {first, "", u"\u00C9vry"_qs}},
+            {"\x1a\r\nLyon\r\n", {first}},
+            {"\r\n\x1aLyon", {first}},
+        };
+        for (const auto& [after, lines] : cases) {
+            EXPECT_EQ(read_all(write(first + after)), lines)
+                << length << " " << after.toHex().constData();
+        }
+    }
+}
+
 TEST_F(TextFileReader, AtTheEndItKeepsSayingSo) {
     text_file_reader reader(write("Paris\x1aLyon"));
     QString line;
@@ -95,6 +120,19 @@ TEST_F(TextFileReader, AFileTheUserMayNotReadIsAccessDenied) {
     } catch (const file_error& error) {
         EXPECT_EQ(error.code(), 5);
         EXPECT_STREQ(error.what(), "Accès au fichier refusé");
+    }
+}
+
+TEST_F(TextFileReader, AFileThatFailsToBeReadGivesTheSystemsError) {
+    // A regular file by its kind, whose first byte is the memory at address 0.
+    text_file_reader reader("/proc/self/mem");
+    QString line;
+    try {
+        reader.read_line(line);
+        FAIL() << "read the memory at address 0";
+    } catch (const file_error& error) {
+        EXPECT_EQ(error.code(), EIO);
+        EXPECT_EQ(error.what(), "Erreur E/S " + std::to_string(EIO));
     }
 }
 

@@ -55,3 +55,25 @@ TEST(Windows1252, ACharacterTheCodePageLacksIsWrittenAsOneQuestionMark) {
         EXPECT_EQ(encode_windows1252(text), bytes) << text.toStdString();
     }
 }
+
+TEST(Windows1252, ATextIsEncodableWhenNoCharacterWouldBeWrittenAsAQuestionMark) {
+    const struct {
+        QString text;
+        bool encodable;
+    } cases[] = {
+        {u"Paris(48.5124 ; 2.2107)"_qs, true},
+        {u"Évry ?"_qs, true},
+        {u"€ Œœ Šš Ÿ ’ \u0081\u009D"_qs, true},
+        {u""_qs, true},
+        {u"Évry ł"_qs, false},
+        {u"Gdańsk"_qs, false},
+        {u"\u0080"_qs, false},
+        {u"a\U0001F600b"_qs, false},
+        {QString(QChar(0xDC00)), false},
+    };
+    for (const auto& [text, encodable] : cases) {
+        EXPECT_EQ(encodable_in_windows1252(text), encodable) << text.toStdString();
+        EXPECT_EQ(decode_windows1252(encode_windows1252(text)) == text, encodable)
+            << text.toStdString();
+    }
+}
