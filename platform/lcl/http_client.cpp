@@ -1,6 +1,7 @@
 #include "platform/lcl/http_client.hpp"
 
 #include "platform/core/exception_guard.hpp"
+#include "platform/lcl/connection_reset_probe.hpp"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -12,7 +13,10 @@
 #include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/rfc7230.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -169,6 +173,7 @@ struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
     QList<QHostAddress> addresses;
     qsizetype next_address = 0;
     QTcpSocket* tcp = nullptr;
+    std::optional<connection_reset_probe> reset_probe; // while connected
     response_reader reader;
     std::string unparsed; // received, not yet taken by the parser
     std::string untaken;  // body bytes the OnInput handler left
@@ -179,20 +184,6 @@ struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
     bool disconnect_owed = false; // Disconnect() from inside a running handler
     int handlers_running = 0;
 };
-
-namespace {
-
-void drop_connection(QTcpSocket*& tcp, QObject* receiver) {
-    if (tcp == nullptr) {
-        return;
-    }
-    QObject::disconnect(tcp, nullptr, receiver, nullptr);
-    tcp->abort();
-    tcp->deleteLater(); // its own signal may be on the stack
-    tcp = nullptr;
-}
-
-} // namespace
 
 TLHTTPClientComponent::TLHTTPClientComponent(QObject* parent) : QObject(parent) {}
 
@@ -250,7 +241,18 @@ bool TLHTTPClientComponent::is_current(const exchange& ex) const { return curren
 
 void TLHTTPClientComponent::end(exchange& ex) {
     ex.state = stage::closed;
-    drop_connection(ex.tcp, this);
+    drop_connection(ex);
+}
+
+void TLHTTPClientComponent::drop_connection(exchange& ex) {
+    if (ex.tcp == nullptr) {
+        return;
+    }
+    QObject::disconnect(ex.tcp, nullptr, this, nullptr);
+    ex.tcp->abort();
+    ex.tcp->deleteLater(); // its own signal may be on the stack
+    ex.tcp = nullptr;
+    ex.reset_probe.reset(); // the last descriptor of the socket: the connection closes
 }
 
 void TLHTTPClientComponent::disconnect(exchange& ex) {
@@ -283,7 +285,7 @@ void TLHTTPClientComponent::raise_disconnect(exchange& ex) {
 }
 
 void TLHTTPClientComponent::connect_next(exchange& ex) {
-    drop_connection(ex.tcp, this);
+    drop_connection(ex);
     if (ex.next_address == ex.addresses.size()) {
         end(ex);
         raise(ex, [&] {
@@ -315,6 +317,7 @@ void TLHTTPClientComponent::connect_next(exchange& ex) {
 
 void TLHTTPClientComponent::connected(exchange& ex) {
     ex.state = stage::sending;
+    ex.reset_probe.emplace(ex.tcp->socketDescriptor());
     ex.tcp->write(ex.request.data(), static_cast<qint64>(ex.request.size()));
 }
 
@@ -341,6 +344,11 @@ void TLHTTPClientComponent::closed_by_peer(exchange& ex) {
             return;
         }
     }
+    // Qt reports a reset as a close; the body it cut would pass for whole.
+    if (ex.reset_probe && ex.reset_probe->was_reset()) {
+        fail(ex, std::generic_category().message(ECONNRESET));
+        return;
+    }
     end(ex);
     raise_disconnect(ex);
 }
@@ -353,8 +361,11 @@ void TLHTTPClientComponent::failed(exchange& ex) {
         });
         return;
     }
+    fail(ex, ex.tcp->errorString().toStdString());
+}
+
+void TLHTTPClientComponent::fail(exchange& ex, const std::string& message) {
     const bool reading = ex.state == stage::reading;
-    const std::string message = ex.tcp->errorString().toStdString();
     end(ex);
     raise(ex, [&] {
         if (OnError) {

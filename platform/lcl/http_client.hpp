@@ -23,7 +23,8 @@
 //                     Disconnect() - then as soon as that handler has returned;
 //   OnError           with "Error on connect: connection refused" when no connection can be
 //                     opened, whatever the cause, or with the system's message when an open
-//                     connection fails.
+//                     connection fails, a reset by the server included: a body ended by the
+//                     close is whole only when the server closed.
 // An answer the client does not take (unreadable status line, header or chunk framing, HTTP above
 // 1.1, interim status 1xx, a header block beyond http_header_limit, a transfer coding other than
 // chunked, empty or unreadable, a body beyond http_body_limit) is closed with OnDisconnect only,
@@ -123,6 +124,7 @@ private:
     template <typename Call> bool raise(exchange& ex, Call&& call);
     bool is_current(const exchange& ex) const;
     void end(exchange& ex);
+    void drop_connection(exchange& ex);
     void disconnect(exchange& ex);
     void raise_disconnect(exchange& ex);
 
@@ -132,6 +134,7 @@ private:
     void readable(exchange& ex);
     void closed_by_peer(exchange& ex);
     void failed(exchange& ex);
+    void fail(exchange& ex, const std::string& message);
     void receive(exchange& ex, const std::string& data);
     void refuse(exchange& ex);
 
