@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -28,13 +29,31 @@ namespace http = boost::beast::http;
 
 const std::string connect_error = "Error on connect: connection refused";
 
-// Collects what the window needs of an answer; the framing is Beast's business.
+// Collects what the window needs of an answer; the framing is Beast's business, but for the
+// length of a chunk's framing, which Beast does not bound.
 class response_reader final : public http::basic_parser<false> {
 public:
     response_reader() {
         header_limit(http_header_limit);
         body_limit(http_body_limit);
-        eager(true);
+        // One step of the answer at a time (the header block, a piece of the body or a chunk's
+        // framing), so that a chunk's framing starts the bytes handed over.
+        eager(false);
+    }
+
+    // Parses the step at the front of bytes; a chunk-size line or trailer beyond its limit is
+    // an error like broken framing, whether it has ended or is still held back.
+    std::size_t take(std::string_view bytes, beast::error_code& error) {
+        step_start_ = bytes.data();
+        const std::size_t used = put(boost::asio::const_buffer(bytes.data(), bytes.size()), error);
+        if (error == http::error::need_more && is_header_done() && chunked()) {
+            if (!held_framing_within_limits(bytes)) {
+                error = http::error::bad_chunk;
+            }
+        } else if (!error && is_done() && chunked() && trailer_size(used) > http_header_limit) {
+            error = http::error::header_limit;
+        }
+        return used;
     }
 
     int status = 0;
@@ -91,7 +110,21 @@ private:
         return data.size();
     }
 
-    void on_chunk_header_impl(std::uint64_t, beast::string_view, beast::error_code&) override {}
+    void on_chunk_header_impl(std::uint64_t size, beast::string_view extensions,
+                              beast::error_code& error) override {
+        // The extensions end the line, which follows the line end of the previous chunk's data.
+        const auto line =
+            static_cast<std::size_t>(extensions.data() + extensions.size() - step_start_) - lead();
+        if (line > http_chunk_line_limit) {
+            error = http::error::bad_chunk;
+            return;
+        }
+        if (size == 0) {
+            last_line_ = line;
+        } else {
+            chunk_seen_ = true;
+        }
+    }
 
     std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view data,
                                    beast::error_code&) override {
@@ -101,7 +134,33 @@ private:
 
     void on_finish_impl(beast::error_code&) override {}
 
+    // The bytes of a chunk's framing that Beast holds back until it ends: the line end of the
+    // previous chunk's data, the chunk-size line and, for the last chunk, its trailer.
+    bool held_framing_within_limits(std::string_view held) const {
+        held.remove_prefix(std::min(held.size(), lead()));
+        const std::size_t line_end = held.substr(0, http_chunk_line_limit + 2).find("\r\n");
+        if (line_end == std::string_view::npos) {
+            return without_last_cr(held).size() <= http_chunk_line_limit;
+        }
+        // A line held back whole is the last chunk's, waiting for the end of its trailer.
+        return without_last_cr(held.substr(line_end + 2)).size() <= http_header_limit;
+    }
+
+    // A CR at the end may start the line end.
+    static std::string_view without_last_cr(std::string_view text) {
+        return text.ends_with('\r') ? text.substr(0, text.size() - 1) : text;
+    }
+
+    // The last chunk's step: the line end of the previous chunk's data, the last chunk's line
+    // and its line end, the trailer, and the empty line that ends the body.
+    std::size_t trailer_size(std::size_t step) const { return step - lead() - last_line_ - 4; }
+
+    std::size_t lead() const { return chunk_seen_ ? 2 : 0; }
+
     bool has_coding_ = false;
+    const char* step_start_ = nullptr;
+    bool chunk_seen_ = false;   // a chunk with data came before
+    std::size_t last_line_ = 0; // the last chunk's line
 };
 
 // A name with blanks or control bytes is not looked up: it would only reach the Host header.
@@ -383,14 +442,17 @@ void TLHTTPClientComponent::receive(exchange& ex, const std::string& data) {
     }
     ex.unparsed += data;
     beast::error_code error;
-    while (!ex.unparsed.empty() && !ex.reader.is_done()) {
-        const std::size_t used =
-            ex.reader.put(boost::asio::const_buffer(ex.unparsed.data(), ex.unparsed.size()), error);
-        ex.unparsed.erase(0, used);
+    // What the steps took leaves the buffer in one go, so that many small chunks do not each move
+    // the bytes behind them.
+    std::string_view rest = ex.unparsed;
+    while (!rest.empty() && !ex.reader.is_done()) {
+        const std::size_t used = ex.reader.take(rest, error);
+        rest.remove_prefix(used);
         if (error || used == 0) {
             break;
         }
     }
+    ex.unparsed.erase(0, ex.unparsed.size() - rest.size());
     const bool unreadable = error && error != http::error::need_more;
     // Beyond the limit the body is not the answer, whatever came of it.
     const bool too_large = error == http::error::body_limit;

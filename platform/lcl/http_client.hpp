@@ -27,13 +27,14 @@
 //                     close is whole only when the server closed.
 // An answer the client does not take (unreadable status line, header or chunk framing, HTTP above
 // 1.1, interim status 1xx, a header block beyond http_header_limit, a transfer coding other than
-// chunked, empty or unreadable, a body beyond http_body_limit) is closed with OnDisconnect only,
-// after OnProcessHeaders once the header block is read, and after the body blocks already
-// handed over when the fault lies further in the body; the socket then says AnswerRefused(). A new
-// request ends the exchange in progress at once: none of its events reaches the handlers any more,
-// even when a handler of that exchange made the request. An exception from a handler ends its
-// exchange without further events and goes on to the program's error report (or to the caller of
-// Disconnect() outside the events). No time limit is set on an exchange.
+// chunked, empty or unreadable, a body beyond http_body_limit, a chunk-size line beyond
+// http_chunk_line_limit or a trailer beyond http_header_limit, whether it ends or not) is closed
+// with OnDisconnect only, after OnProcessHeaders once the header block is read, and after the
+// body blocks already handed over when the fault lies further in the body; the socket then says
+// AnswerRefused(). A new request ends the exchange in progress at once: none of its events reaches
+// the handlers any more, even when a handler of that exchange made the request. An exception from
+// a handler ends its exchange without further events and goes on to the program's error report
+// (or to the caller of Disconnect() outside the events). No time limit is set on an exchange.
 
 #include <QObject>
 #include <cstdint>
@@ -47,6 +48,8 @@ namespace platform {
 // parsing an answer up to the limit stays a matter of a fraction of a second.
 inline constexpr std::uint32_t http_header_limit = 1024 * 1024;
 inline constexpr std::uint64_t http_body_limit = 2 * 1024 * 1024;
+// A chunk's size with its extensions, without the line end.
+inline constexpr std::size_t http_chunk_line_limit = 4 * 1024;
 
 // The connection of one exchange, as the handlers see it. It stays valid until the next
 // SendRequest() and the end of the event that was running then.
