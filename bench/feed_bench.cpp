@@ -192,5 +192,43 @@ void receive_a_body_in_small_blocks(benchmark::State& state) {
     platform::set_program_folder(std::nullopt);
 }
 BENCHMARK(receive_a_body_in_small_blocks)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A sky condition of 2 MiB made of every English text of the shipped dictionary, over and over,
+// against the two texts a typical answer of 5 KB has translated ("rising" and "Mostly Cloudy"),
+// timed side by side in the same run: the counter typical_answers_per_long_text is the ratio of
+// the two.
+void translate_a_2_mib_sky_condition(benchmark::State& state) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    skyfeed::TRADUCTIONS = std::make_unique<platform::string_list>();
+    skyfeed::TRADUCTIONS->load_from_file(SHIPPED_DICTIONARY);
+    std::string text;
+    while (text.size() < 2 * 1024 * 1024) {
+        for (int i = 0; i < skyfeed::TRADUCTIONS->count(); ++i) {
+            text += skyfeed::TRADUCTIONS->name(i) + " ";
+        }
+    }
+    text.resize(2 * 1024 * 1024);
+    constexpr int typical_answers = 100; // each too quick to time alone
+    using clock = std::chrono::steady_clock;
+    clock::duration long_texts{};
+    clock::duration typical{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        benchmark::DoNotOptimize(skyfeed::TForm1::TRADUIRE(text));
+        long_texts += clock::now() - start;
+        state.PauseTiming();
+        const auto typical_start = clock::now();
+        for (int i = 0; i < typical_answers; ++i) {
+            benchmark::DoNotOptimize(skyfeed::TForm1::TRADUIRE("rising"));
+            benchmark::DoNotOptimize(skyfeed::TForm1::TRADUIRE("Mostly Cloudy"));
+        }
+        typical += (clock::now() - typical_start) / typical_answers;
+        state.ResumeTiming();
+    }
+    state.counters["typical_answers_per_long_text"] =
+        static_cast<double>(long_texts.count()) / static_cast<double>(typical.count());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    skyfeed::TRADUCTIONS.reset();
+}
+BENCHMARK(translate_a_2_mib_sky_condition)->Unit(benchmark::kMillisecond);
 
 } // namespace

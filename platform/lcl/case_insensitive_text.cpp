@@ -1,74 +1,55 @@
 #include "platform/lcl/case_insensitive_text.hpp"
 
-#include <cstdint>
 #include <cwchar>
 #include <cwctype>
-#include <vector>
 
 namespace platform {
 
 namespace {
 
-// One character of a text, or one byte that is not a character, with the key it compares by.
-struct character {
-    std::size_t offset;
-    std::size_t length;
-    std::uint32_t key;
-};
-
 // Keys of bytes that are no character lie above every code point.
 constexpr std::uint32_t stray_byte_key = 0x110000;
 
-class character_reader {
-public:
-    explicit character_reader(std::string_view text) : text_(text) {}
+} // namespace
 
-    bool at_end() const { return offset_ == text_.size(); }
-
-    character next() {
-        const auto byte = static_cast<unsigned char>(text_[offset_]);
-        // ASCII is folded by hand: a locale's towupper may turn i into İ.
-        if (byte < 0x80) {
-            const std::uint32_t key = byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
-            return take(1, key);
-        }
-        wchar_t wide = 0;
-        const std::size_t length =
-            std::mbrtowc(&wide, text_.data() + offset_, text_.size() - offset_, &state_);
-        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) ||
-            length == 0) {
-            state_ = {};
-            return take(1, stray_byte_key + byte);
-        }
-        return take(length, static_cast<std::uint32_t>(std::towupper(static_cast<wint_t>(wide))));
+keyed_character keyed_character_reader::next() {
+    const auto byte = static_cast<unsigned char>(text_[offset_]);
+    // ASCII is folded by hand: a locale's towupper may turn i into İ.
+    if (byte < 0x80) {
+        const std::uint32_t key = byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
+        return take(1, key);
     }
-
-private:
-    character take(std::size_t length, std::uint32_t key) {
-        const character result{offset_, length, key};
-        offset_ += length;
-        return result;
+    wchar_t wide = 0;
+    const std::size_t length =
+        std::mbrtowc(&wide, text_.data() + offset_, text_.size() - offset_, &state_);
+    if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) ||
+        length == 0) {
+        state_ = {};
+        return take(1, stray_byte_key + byte);
     }
+    return take(length, static_cast<std::uint32_t>(std::towupper(static_cast<wint_t>(wide))));
+}
 
-    std::string_view text_;
-    std::size_t offset_ = 0;
-    std::mbstate_t state_{};
-};
+keyed_character keyed_character_reader::take(std::size_t length, std::uint32_t key) {
+    const keyed_character result{offset_, length, key};
+    offset_ += length;
+    return result;
+}
 
-std::vector<character> characters_of(std::string_view text) {
-    std::vector<character> characters;
-    character_reader reader(text);
+bool keyed_character::is_stray_byte() const { return key >= stray_byte_key; }
+
+std::vector<keyed_character> keyed_characters(std::string_view text) {
+    std::vector<keyed_character> characters;
+    keyed_character_reader reader(text);
     while (!reader.at_end()) {
         characters.push_back(reader.next());
     }
     return characters;
 }
 
-} // namespace
-
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    character_reader left(a);
-    character_reader right(b);
+    keyed_character_reader left(a);
+    keyed_character_reader right(b);
     while (!left.at_end() && !right.at_end()) {
         if (left.next().key != right.next().key) {
             return false;
@@ -79,11 +60,15 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 
 std::u32string case_key(std::string_view text) {
     std::u32string key;
-    character_reader reader(text);
-    while (!reader.at_end()) {
-        key.push_back(reader.next().key);
-    }
+    append_case_key(key, text);
     return key;
+}
+
+void append_case_key(std::u32string& keys, std::string_view text) {
+    keyed_character_reader reader(text);
+    while (!reader.at_end()) {
+        keys.push_back(reader.next().key);
+    }
 }
 
 std::string replace_all_ignoring_case(std::string_view text, std::string_view search,
@@ -91,8 +76,8 @@ std::string replace_all_ignoring_case(std::string_view text, std::string_view se
     if (search.empty()) {
         return std::string(text);
     }
-    const std::vector<character> haystack = characters_of(text);
-    const std::vector<character> needle = characters_of(search);
+    const std::vector<keyed_character> haystack = keyed_characters(text);
+    const std::vector<keyed_character> needle = keyed_characters(search);
     const auto matches_at = [&](std::size_t start) {
         for (std::size_t i = 0; i < needle.size(); ++i) {
             if (haystack[start + i].key != needle[i].key) {

@@ -1,6 +1,7 @@
 #include "platform/lcl/http_client.hpp"
 
 #include "platform/core/exception_guard.hpp"
+#include "platform/lcl/connection_reset_probe.hpp"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -12,7 +13,11 @@
 #include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/rfc7230.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -24,13 +29,31 @@ namespace http = boost::beast::http;
 
 const std::string connect_error = "Error on connect: connection refused";
 
-// Collects what the window needs of an answer; the framing is Beast's business.
+// Collects what the window needs of an answer; the framing is Beast's business, but for the
+// length of a chunk's framing, which Beast does not bound.
 class response_reader final : public http::basic_parser<false> {
 public:
     response_reader() {
         header_limit(http_header_limit);
         body_limit(http_body_limit);
-        eager(true);
+        // One step of the answer at a time (the header block, a piece of the body or a chunk's
+        // framing), so that a chunk's framing starts the bytes handed over.
+        eager(false);
+    }
+
+    // Parses the step at the front of bytes; a chunk-size line or trailer beyond its limit is
+    // an error like broken framing, whether it has ended or is still held back.
+    std::size_t take(std::string_view bytes, beast::error_code& error) {
+        step_start_ = bytes.data();
+        const std::size_t used = put(boost::asio::const_buffer(bytes.data(), bytes.size()), error);
+        if (error == http::error::need_more && is_header_done() && chunked()) {
+            if (!held_framing_within_limits(bytes)) {
+                error = http::error::bad_chunk;
+            }
+        } else if (!error && is_done() && chunked() && trailer_size(used) > http_header_limit) {
+            error = http::error::header_limit;
+        }
+        return used;
     }
 
     int status = 0;
@@ -87,7 +110,21 @@ private:
         return data.size();
     }
 
-    void on_chunk_header_impl(std::uint64_t, beast::string_view, beast::error_code&) override {}
+    void on_chunk_header_impl(std::uint64_t size, beast::string_view extensions,
+                              beast::error_code& error) override {
+        // The extensions end the line, which follows the line end of the previous chunk's data.
+        const auto line =
+            static_cast<std::size_t>(extensions.data() + extensions.size() - step_start_) - lead();
+        if (line > http_chunk_line_limit) {
+            error = http::error::bad_chunk;
+            return;
+        }
+        if (size == 0) {
+            last_line_ = line;
+        } else {
+            chunk_seen_ = true;
+        }
+    }
 
     std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view data,
                                    beast::error_code&) override {
@@ -97,7 +134,33 @@ private:
 
     void on_finish_impl(beast::error_code&) override {}
 
+    // The bytes of a chunk's framing that Beast holds back until it ends: the line end of the
+    // previous chunk's data, the chunk-size line and, for the last chunk, its trailer.
+    bool held_framing_within_limits(std::string_view held) const {
+        held.remove_prefix(std::min(held.size(), lead()));
+        const std::size_t line_end = held.substr(0, http_chunk_line_limit + 2).find("\r\n");
+        if (line_end == std::string_view::npos) {
+            return without_last_cr(held).size() <= http_chunk_line_limit;
+        }
+        // A line held back whole is the last chunk's, waiting for the end of its trailer.
+        return without_last_cr(held.substr(line_end + 2)).size() <= http_header_limit;
+    }
+
+    // A CR at the end may start the line end.
+    static std::string_view without_last_cr(std::string_view text) {
+        return text.ends_with('\r') ? text.substr(0, text.size() - 1) : text;
+    }
+
+    // The last chunk's step: the line end of the previous chunk's data, the last chunk's line
+    // and its line end, the trailer, and the empty line that ends the body.
+    std::size_t trailer_size(std::size_t step) const { return step - lead() - last_line_ - 4; }
+
+    std::size_t lead() const { return chunk_seen_ ? 2 : 0; }
+
     bool has_coding_ = false;
+    const char* step_start_ = nullptr;
+    bool chunk_seen_ = false;   // a chunk with data came before
+    std::size_t last_line_ = 0; // the last chunk's line
 };
 
 // A name with blanks or control bytes is not looked up: it would only reach the Host header.
@@ -169,6 +232,7 @@ struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
     QList<QHostAddress> addresses;
     qsizetype next_address = 0;
     QTcpSocket* tcp = nullptr;
+    std::optional<connection_reset_probe> reset_probe; // while connected
     response_reader reader;
     std::string unparsed; // received, not yet taken by the parser
     std::string untaken;  // body bytes the OnInput handler left
@@ -179,20 +243,6 @@ struct TLHTTPClientComponent::exchange final : TLHTTPClientSocket {
     bool disconnect_owed = false; // Disconnect() from inside a running handler
     int handlers_running = 0;
 };
-
-namespace {
-
-void drop_connection(QTcpSocket*& tcp, QObject* receiver) {
-    if (tcp == nullptr) {
-        return;
-    }
-    QObject::disconnect(tcp, nullptr, receiver, nullptr);
-    tcp->abort();
-    tcp->deleteLater(); // its own signal may be on the stack
-    tcp = nullptr;
-}
-
-} // namespace
 
 TLHTTPClientComponent::TLHTTPClientComponent(QObject* parent) : QObject(parent) {}
 
@@ -250,7 +300,18 @@ bool TLHTTPClientComponent::is_current(const exchange& ex) const { return curren
 
 void TLHTTPClientComponent::end(exchange& ex) {
     ex.state = stage::closed;
-    drop_connection(ex.tcp, this);
+    drop_connection(ex);
+}
+
+void TLHTTPClientComponent::drop_connection(exchange& ex) {
+    if (ex.tcp == nullptr) {
+        return;
+    }
+    QObject::disconnect(ex.tcp, nullptr, this, nullptr);
+    ex.tcp->abort();
+    ex.tcp->deleteLater(); // its own signal may be on the stack
+    ex.tcp = nullptr;
+    ex.reset_probe.reset(); // the last descriptor of the socket: the connection closes
 }
 
 void TLHTTPClientComponent::disconnect(exchange& ex) {
@@ -283,7 +344,7 @@ void TLHTTPClientComponent::raise_disconnect(exchange& ex) {
 }
 
 void TLHTTPClientComponent::connect_next(exchange& ex) {
-    drop_connection(ex.tcp, this);
+    drop_connection(ex);
     if (ex.next_address == ex.addresses.size()) {
         end(ex);
         raise(ex, [&] {
@@ -315,6 +376,7 @@ void TLHTTPClientComponent::connect_next(exchange& ex) {
 
 void TLHTTPClientComponent::connected(exchange& ex) {
     ex.state = stage::sending;
+    ex.reset_probe.emplace(ex.tcp->socketDescriptor());
     ex.tcp->write(ex.request.data(), static_cast<qint64>(ex.request.size()));
 }
 
@@ -341,6 +403,11 @@ void TLHTTPClientComponent::closed_by_peer(exchange& ex) {
             return;
         }
     }
+    // Qt reports a reset as a close; the body it cut would pass for whole.
+    if (ex.reset_probe && ex.reset_probe->was_reset()) {
+        fail(ex, std::generic_category().message(ECONNRESET));
+        return;
+    }
     end(ex);
     raise_disconnect(ex);
 }
@@ -353,8 +420,11 @@ void TLHTTPClientComponent::failed(exchange& ex) {
         });
         return;
     }
+    fail(ex, ex.tcp->errorString().toStdString());
+}
+
+void TLHTTPClientComponent::fail(exchange& ex, const std::string& message) {
     const bool reading = ex.state == stage::reading;
-    const std::string message = ex.tcp->errorString().toStdString();
     end(ex);
     raise(ex, [&] {
         if (OnError) {
@@ -372,14 +442,17 @@ void TLHTTPClientComponent::receive(exchange& ex, const std::string& data) {
     }
     ex.unparsed += data;
     beast::error_code error;
-    while (!ex.unparsed.empty() && !ex.reader.is_done()) {
-        const std::size_t used =
-            ex.reader.put(boost::asio::const_buffer(ex.unparsed.data(), ex.unparsed.size()), error);
-        ex.unparsed.erase(0, used);
+    // What the steps took leaves the buffer in one go, so that many small chunks do not each move
+    // the bytes behind them.
+    std::string_view rest = ex.unparsed;
+    while (!rest.empty() && !ex.reader.is_done()) {
+        const std::size_t used = ex.reader.take(rest, error);
+        rest.remove_prefix(used);
         if (error || used == 0) {
             break;
         }
     }
+    ex.unparsed.erase(0, ex.unparsed.size() - rest.size());
     const bool unreadable = error && error != http::error::need_more;
     // Beyond the limit the body is not the answer, whatever came of it.
     const bool too_large = error == http::error::body_limit;

@@ -23,16 +23,18 @@
 //                     Disconnect() - then as soon as that handler has returned;
 //   OnError           with "Error on connect: connection refused" when no connection can be
 //                     opened, whatever the cause, or with the system's message when an open
-//                     connection fails.
+//                     connection fails, a reset by the server included: a body ended by the
+//                     close is whole only when the server closed.
 // An answer the client does not take (unreadable status line, header or chunk framing, HTTP above
 // 1.1, interim status 1xx, a header block beyond http_header_limit, a transfer coding other than
-// chunked, empty or unreadable, a body beyond http_body_limit) is closed with OnDisconnect only,
-// after OnProcessHeaders once the header block is read, and after the body blocks already
-// handed over when the fault lies further in the body; the socket then says AnswerRefused(). A new
-// request ends the exchange in progress at once: none of its events reaches the handlers any more,
-// even when a handler of that exchange made the request. An exception from a handler ends its
-// exchange without further events and goes on to the program's error report (or to the caller of
-// Disconnect() outside the events). No time limit is set on an exchange.
+// chunked, empty or unreadable, a body beyond http_body_limit, a chunk-size line beyond
+// http_chunk_line_limit or a trailer beyond http_header_limit, whether it ends or not) is closed
+// with OnDisconnect only, after OnProcessHeaders once the header block is read, and after the
+// body blocks already handed over when the fault lies further in the body; the socket then says
+// AnswerRefused(). A new request ends the exchange in progress at once: none of its events reaches
+// the handlers any more, even when a handler of that exchange made the request. An exception from
+// a handler ends its exchange without further events and goes on to the program's error report
+// (or to the caller of Disconnect() outside the events). No time limit is set on an exchange.
 
 #include <QObject>
 #include <cstdint>
@@ -46,6 +48,8 @@ namespace platform {
 // parsing an answer up to the limit stays a matter of a fraction of a second.
 inline constexpr std::uint32_t http_header_limit = 1024 * 1024;
 inline constexpr std::uint64_t http_body_limit = 2 * 1024 * 1024;
+// A chunk's size with its extensions, without the line end.
+inline constexpr std::size_t http_chunk_line_limit = 4 * 1024;
 
 // The connection of one exchange, as the handlers see it. It stays valid until the next
 // SendRequest() and the end of the event that was running then.
@@ -123,6 +127,7 @@ private:
     template <typename Call> bool raise(exchange& ex, Call&& call);
     bool is_current(const exchange& ex) const;
     void end(exchange& ex);
+    void drop_connection(exchange& ex);
     void disconnect(exchange& ex);
     void raise_disconnect(exchange& ex);
 
@@ -132,6 +137,7 @@ private:
     void readable(exchange& ex);
     void closed_by_peer(exchange& ex);
     void failed(exchange& ex);
+    void fail(exchange& ex, const std::string& message);
     void receive(exchange& ex, const std::string& data);
     void refuse(exchange& ex);
 

@@ -17,12 +17,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
 struct scripted_answer {
     std::vector<std::string> blocks; // each read by the client on its own
     bool close = false;              // the server closes after the last block
+    bool reset = false;              // the server resets the connection after the last block
 };
 
 class scripted_feed_server {
@@ -85,7 +87,13 @@ private:
             return;
         }
         if (block == c->script.blocks.size()) {
-            if (c->script.close) {
+            if (c->script.reset) {
+                // Closing with a zero linger time sends a reset in place of the end of the stream.
+                const linger no_linger{1, 0};
+                ::setsockopt(static_cast<int>(c->peer->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                             &no_linger, sizeof no_linger);
+                c->peer->abort();
+            } else if (c->script.close) {
                 c->peer->disconnectFromHost();
             }
             return;

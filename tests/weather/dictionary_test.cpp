@@ -5,9 +5,11 @@
 #include "tests/weather/sky_condition_family.hpp"
 #include "weather/skyfeed.hpp"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -124,5 +126,44 @@ TEST_F(ShippedDictionary, TranslatesTheWholeFamilyOfSkyConditionsIntoFrench) {
         }
         EXPECT_EQ(translation.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1), std::string::npos)
             << "\"" << english << "\" gives \"" << translation << "\"";
+    }
+}
+
+// Long texts of the dictionary's own English and French, in either case, one after the other:
+// each rule finds what the ones above it made and misses what they took, as when the rules go
+// one after another over the whole text. The leading blank keeps every word in its place.
+TEST_F(ShippedDictionary, TranslatesALongTextAsTheRulesOneAfterAnother) {
+    std::vector<std::string> words;
+    for (int i = 0; i < TRADUCTIONS->count(); ++i) {
+        for (std::string word : {TRADUCTIONS->name(i), TRADUCTIONS->value_from_index(i)}) {
+            words.push_back(word);
+            for (char& c : word) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            words.push_back(word);
+        }
+    }
+    const char* const glue[] = {"", " ", " / ", " and "};
+    std::mt19937 random(20240611);
+    const auto pick = [&](std::size_t high) {
+        return std::uniform_int_distribution<std::size_t>(0, high)(random);
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::string text = " ";
+        for (std::size_t count = pick(60); count > 0; --count) {
+            text += words[pick(words.size() - 1)] + glue[pick(std::size(glue) - 1)];
+        }
+        std::string expected = text;
+        for (int i = 0; i < TRADUCTIONS->count(); ++i) {
+            const std::string english = TRADUCTIONS->name(i);
+            if (!english.empty()) {
+                expected = platform::replace_all_ignoring_case(expected, english,
+                                                               TRADUCTIONS->value(english));
+            }
+        }
+        if (!expected.empty() && expected[0] >= 'a' && expected[0] <= 'z') {
+            expected[0] = static_cast<char>(expected[0] - 'a' + 'A');
+        }
+        ASSERT_EQ(TForm1::TRADUIRE(text), expected) << "round " << round << ": " << text;
     }
 }

@@ -142,6 +142,15 @@ const answer_case answer_cases[] = {
     {"EndedByCloseOldVersion",
      {{"HTTP/1.0 200 OK\r\n\r\nhello"}, true},
      {"headers 200 OK", "input[hello]", "disconnect"}},
+    {"EndedByReset",
+     {{"HTTP/1.1 200 OK\r\n\r\n", "hello"}, false, true},
+     {"headers 200 OK", "input[]", "input[hello]", "error Connection reset by peer", "disconnect"}},
+    {"ResetBeforeTheBodyEnds",
+     {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, false, true},
+     {"headers 200 OK", "input[hello]", "error Connection reset by peer", "disconnect"}},
+    {"ResetInTheHeaderBlock",
+     {{"HTTP/1.1 200 OK\r\nContent-"}, false, true},
+     {"error Connection reset by peer", "disconnect"}},
     {"ClosedWithoutAnswer", {{}, true}, {"disconnect"}},
     {"ClosedBeforeTheHeaderBlockEnds", {{"HTTP/1.1 200 OK\r\nContent-"}, true}, {"disconnect"}},
     {"ClosedBeforeTheBodyEnds",
@@ -292,6 +301,57 @@ TEST(HttpClient, TakesBodiesUpToTheLimitAndRefusesLarger) {
         } else {
             EXPECT_LE(received, http_body_limit);
         }
+        EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
+    }
+}
+
+// A chunk-size line or a trailer is taken up to its limit, however it comes; one byte beyond, the
+// answer is refused at once, whether the line or trailer would ever end or not.
+TEST(HttpClient, RefusesChunkFramingBeyondItsLimitsEndedOrNot) {
+    const std::string line_at_limit = "5;x=" + std::string(http_chunk_line_limit - 4, 'x');
+    const std::string line_beyond = line_at_limit + "x";
+    const std::string last_line_beyond = "0" + line_beyond.substr(1);
+    const std::string trailer_at_limit = "X: " + std::string(http_header_limit - 5, 't') + "\r\n";
+    const std::string trailer_beyond = "X: " + std::string(http_header_limit - 4, 't') + "\r\n";
+    const std::string ok = ok_chunked + "2\r\nok\r\n";
+    const event_log taken{"headers 200 OK", "input[]", "input[hello]", "done", "disconnect"};
+    const event_log refused_at_once{"headers 200 OK", "input[]", "disconnect (refused)"};
+    const event_log ok_taken{"headers 200 OK", "input[ok]", "done", "disconnect"};
+    const event_log ok_then_refused{"headers 200 OK", "input[ok]", "disconnect (refused)"};
+    const answer_case cases[] = {
+        {"a line at the limit, its line end in two",
+         {{ok_chunked + line_at_limit.substr(0, 2000), line_at_limit.substr(2000) + "\r",
+           "\nhello\r\n0\r\n\r\n"}},
+         taken},
+        {"a line beyond that never ends", {{ok_chunked + line_beyond}}, refused_at_once},
+        {"a line beyond that ends",
+         {{ok_chunked + line_beyond + "\r\nhello\r\n0\r\n\r\n"}},
+         refused_at_once},
+        {"a later line at the limit",
+         {{ok + line_at_limit + "\r\nhello\r\n0\r\n\r\n"}},
+         {"headers 200 OK", "input[okhello]", "done", "disconnect"}},
+        {"a later line beyond that never ends", {{ok + line_beyond}}, ok_then_refused},
+        {"the last chunk's line beyond", {{ok + last_line_beyond + "\r\n\r\n"}}, ok_then_refused},
+        {"a trailer at the limit, in pieces",
+         {{ok + "0\r\n" + trailer_at_limit.substr(0, 1000), trailer_at_limit.substr(1000) + "\r",
+           "\n"}},
+         ok_taken},
+        {"a trailer at the limit, whole", {{ok + "0\r\n" + trailer_at_limit + "\r\n"}}, ok_taken},
+        {"a trailer beyond that never ends",
+         {{ok + "0\r\nX: " + std::string(http_header_limit - 2, 't')}},
+         ok_then_refused},
+        {"a trailer beyond that ends", {{ok + "0\r\n" + trailer_beyond + "\r\n"}}, ok_then_refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLHTTPClientComponent client;
+        recorder log(client);
+        feed_server server(c.script, log.progress());
+        server.set_patience(50);
+        aim(client, server.port());
+        client.SendRequest();
+        log.settle_on(c.expected);
+        EXPECT_EQ(log.events, c.expected);
         EXPECT_TRUE(wait_for([&] { return server.all_closed(); })) << "a connection was left open";
     }
 }
