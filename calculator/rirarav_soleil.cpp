@@ -27,22 +27,6 @@ namespace rirarav_soleil {
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-// 1-based position of the first c in text, 0 when there is none.
-qsizetype position_of(const QString& text, QChar c) { return text.indexOf(c) + 1; }
-
-// count characters from the 1-based start, clipped to the text.
-QString cut(const QString& text, qsizetype start, qsizetype count) {
-    start = std::max<qsizetype>(start, 1);
-    if (start > text.size() || count < 0) {
-        return {};
-    }
-    return text.mid(start - 1, count);
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), help_window_(aide::Form2), place_editor_(::ville::Form3) {
     setupUi(this);
@@ -92,12 +76,10 @@ void TForm1::Charge_Villes() {
 }
 
 void TForm1::villeChange(QObject* /*Sender*/) {
-    const QString entry = ville->itemText(ville->currentIndex());
-    const qsizetype open = position_of(entry, u'(');
-    const qsizetype semicolon = position_of(entry, u';');
-    const qsizetype close = position_of(entry, u')');
-    latitude->setText(cut(entry, open + 1, semicolon - open - 1));
-    longitude->setText(cut(entry, semicolon + 2, close - semicolon - 2));
+    const calculator::place_coordinates coordinates =
+        calculator::place_entry_coordinates(ville->itemText(ville->currentIndex()));
+    latitude->setText(coordinates.latitude);
+    longitude->setText(coordinates.longitude);
     Validite();
 }
 

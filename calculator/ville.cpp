@@ -98,7 +98,7 @@ void TForm3::longitudeChange(QObject* /*Sender*/) { Validite(); }
 
 void TForm3::ajouterClick(QObject* /*Sender*/) {
     platform::insert_unsorted(
-        *liste, 0, ville->text() + "(" + latitude->text() + " ; " + longitude->text() + ")");
+        *liste, 0, calculator::place_entry(ville->text(), latitude->text(), longitude->text()));
 }
 
 void TForm3::listeClick(QObject* /*Sender*/) { supprimer->setEnabled(true); }
