@@ -1,8 +1,8 @@
 #pragma once
 
-// "ville.txt", the calculator's named places: one entry a line, name, "(", latitude, " ; ",
-// longitude and ")", in the Windows-1252 code page with CR LF line ends. Both the main window
-// and the place-list editor read it; the editor writes it.
+// "ville.txt", the calculator's named places: one entry a line (place_entry below), in the
+// Windows-1252 code page with CR LF line ends. Both the main window and the place-list editor
+// read it; the editor writes it.
 
 #include <QString>
 #include <QStringList>
