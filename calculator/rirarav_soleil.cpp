@@ -11,6 +11,7 @@
 #include "platform/vcl/long_time_format.hpp"
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
+#include "rirarav_soleil_form_position.hpp"
 #include "suntime/UHeureSoleil.hpp"
 
 #include <QIcon>
@@ -34,8 +35,8 @@ TForm1::TForm1(QWidget* parent)
     // A single fixed border: the system menu and the close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    platform::keep_client_area_fixed(*this, QSize(612, 394));
-    move(238, 112);
+    platform::keep_client_area_fixed(*this, size());
+    move(Ui::TForm1_position);
     platform::size_labels_to_text(*this);
 
     platform::connect_guarded(ville, &QComboBox::activated, this, &TForm1::villeChange);

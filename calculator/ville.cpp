@@ -6,6 +6,7 @@
 #include "platform/vcl/label_auto_size.hpp"
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
+#include "ville_form_position.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,7 +21,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     // The sizeable border of an ordinary window, with all its title-bar buttons.
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-    move(0, 0);
+    move(Ui::TForm3_position);
     platform::size_labels_to_text(*this);
 
     platform::connect_guarded(ville, &QLineEdit::textChanged, this, &TForm3::villeChange);
