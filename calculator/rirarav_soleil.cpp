@@ -28,6 +28,13 @@ namespace rirarav_soleil {
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The offset of local time that each show puts back, an item of decalage_horaire.
+const auto offset_at_show = QStringLiteral("1");
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), help_window_(aide::Form2), place_editor_(::ville::Form3) {
     setupUi(this);
@@ -63,7 +70,7 @@ void TForm1::FormShow(QObject* /*Sender*/) {
         label->setText(QString());
         platform::size_label_to_text(*label);
     }
-    decalage_horaire->setCurrentIndex(4);
+    decalage_horaire->setCurrentText(offset_at_show);
     date_recherche->set_value(calculator::current_surroundings().now());
     Charge_Villes();
 }
