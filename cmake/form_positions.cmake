@@ -2,7 +2,7 @@
 # among the target's sources, this writes <form>_form_position.hpp with that place as the
 # constant <namespace>::Ui::<class>_position, so that the form stays the one source of both.
 # The window's geometry must be the first property of the form's top widget.
-function(share_form_positions target)
+function(write_form_positions target)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_form_positions)
     get_target_property(sources ${target} SOURCES)
     set(blank "[ \t\r\n]*")
