@@ -1,5 +1,6 @@
 #include "calculator/aide.hpp"
 
+#include "aide_form_position.hpp"
 #include "platform/vcl/label_auto_size.hpp"
 
 namespace aide {
@@ -11,8 +12,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     // A tool window: small title bar with only the close button, fixed size.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(465, 264);
-    move(481, 195);
+    setFixedSize(size());
+    move(Ui::TForm2_position);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
     setPalette(background);

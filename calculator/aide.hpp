@@ -10,6 +10,8 @@
 namespace aide {
 
 class TForm2 : public QDialog, public Ui::TForm2 {
+    Q_OBJECT
+
 public:
     explicit TForm2(QWidget* parent = nullptr);
 };

@@ -7,8 +7,37 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace calculator {
+
+namespace {
+
+// 1-based position of the first c in text, 0 when there is none.
+qsizetype position_of(const QString& text, QChar c) { return text.indexOf(c) + 1; }
+
+// count characters from the 1-based start, clipped to the text.
+QString cut(const QString& text, qsizetype start, qsizetype count) {
+    start = std::max<qsizetype>(start, 1);
+    if (start > text.size() || count < 0) {
+        return {};
+    }
+    return text.mid(start - 1, count);
+}
+
+} // namespace
+
+QString place_entry(const QString& name, const QString& latitude, const QString& longitude) {
+    return name + "(" + latitude + " ; " + longitude + ")";
+}
+
+place_coordinates place_entry_coordinates(const QString& entry) {
+    const qsizetype open = position_of(entry, u'(');
+    const qsizetype semicolon = position_of(entry, u';');
+    const qsizetype close = position_of(entry, u')');
+    return {cut(entry, open + 1, semicolon - open - 1),
+            cut(entry, semicolon + 2, close - semicolon - 2)};
+}
 
 QString place_file_path() {
     const QString& folder = current_surroundings().current_folder;

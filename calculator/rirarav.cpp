@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     platform::application application(argc, argv);
     // The title is the caption of the program's message boxes.
     QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
-    QCoreApplication::setApplicationVersion("1.0.0.0");
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     platform::set_exception_reporter([](const std::exception& error) {
         platform::show_vcl_error_box(QString::fromUtf8(error.what()));
     });

@@ -12,6 +12,7 @@
 #include "platform/vcl/long_time_format.hpp"
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
+#include "rirarav_soleil_form_position.hpp"
 #include "suntime/UHeureSoleil.hpp"
 
 #include <QIcon>
@@ -30,17 +31,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// 1-based position of the first c in text, 0 when there is none.
-qsizetype position_of(const QString& text, QChar c) { return text.indexOf(c) + 1; }
-
-// count characters from the 1-based start, clipped to the text.
-QString cut(const QString& text, qsizetype start, qsizetype count) {
-    start = std::max<qsizetype>(start, 1);
-    if (start > text.size() || count < 0) {
-        return {};
-    }
-    return text.mid(start - 1, count);
-}
+// The offset of local time that each show puts back, an item of decalage_horaire.
+const auto offset_at_show = QStringLiteral("1");
 
 } // namespace
 
@@ -51,8 +43,8 @@ TForm1::TForm1(QWidget* parent)
     // A single fixed border: the system menu and the close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    platform::keep_client_area_fixed(*this, QSize(612, 394));
-    move(238, 112);
+    platform::keep_client_area_fixed(*this, size());
+    move(Ui::TForm1_position);
     platform::size_labels_to_text(*this);
     platform::let_enter_click_focused_buttons(*this);
 
@@ -80,7 +72,7 @@ void TForm1::FormShow(QObject* /*Sender*/) {
         label->setText(QString());
         platform::size_label_to_text(*label);
     }
-    decalage_horaire->setCurrentIndex(4);
+    decalage_horaire->setCurrentText(offset_at_show);
     date_recherche->set_value(calculator::current_surroundings().now());
     Charge_Villes();
 }
@@ -94,12 +86,10 @@ void TForm1::Charge_Villes() {
 }
 
 void TForm1::villeChange(QObject* /*Sender*/) {
-    const QString entry = ville->itemText(ville->currentIndex());
-    const qsizetype open = position_of(entry, u'(');
-    const qsizetype semicolon = position_of(entry, u';');
-    const qsizetype close = position_of(entry, u')');
-    latitude->setText(cut(entry, open + 1, semicolon - open - 1));
-    longitude->setText(cut(entry, semicolon + 2, close - semicolon - 2));
+    const calculator::place_coordinates coordinates =
+        calculator::place_entry_coordinates(ville->itemText(ville->currentIndex()));
+    latitude->setText(coordinates.latitude);
+    longitude->setText(coordinates.longitude);
     Validite();
 }
 

@@ -22,6 +22,8 @@ class TForm3;
 namespace rirarav_soleil {
 
 class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;

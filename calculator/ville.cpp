@@ -8,6 +8,7 @@
 #include "platform/vcl/sorted_lists.hpp"
 #include "platform/vcl/text_trim.hpp"
 #include "platform/vcl/windows1252.hpp"
+#include "ville_form_position.hpp"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     // The sizeable border of an ordinary window, with all its title-bar buttons.
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-    move(0, 0);
+    move(Ui::TForm3_position);
     platform::size_labels_to_text(*this);
     platform::let_enter_click_focused_buttons(*this);
 
@@ -104,7 +105,7 @@ void TForm3::longitudeChange(QObject* /*Sender*/) { Validite(); }
 
 void TForm3::ajouterClick(QObject* /*Sender*/) {
     platform::insert_unsorted(
-        *liste, 0, ville->text() + "(" + latitude->text() + " ; " + longitude->text() + ")");
+        *liste, 0, calculator::place_entry(ville->text(), latitude->text(), longitude->text()));
 }
 
 void TForm3::listeClick(QObject* /*Sender*/) { supprimer->setEnabled(true); }

@@ -16,6 +16,8 @@ class QShowEvent;
 namespace ville {
 
 class TForm3 : public QDialog, public Ui::TForm3 {
+    Q_OBJECT
+
 public:
     explicit TForm3(QWidget* parent = nullptr);
 

@@ -1,9 +1,10 @@
 // Draws the weather window's pictures at build time: one icon per feed icon number (0 to 47) and
-// "na", the window's own icon and the application icon in its six sizes. Every picture is drawn
-// here from plain shapes, on a 128 x 128 canvas scaled to the size wanted.
+// "na", the window's own icon and the application icon in each size asked for. Every picture is
+// drawn here from plain shapes, on a 128 x 128 canvas scaled to the size wanted.
 //
-// Usage: draw_icons <program folder> <resource folder>
-//   writes <program folder>/icons/*.png, <resource folder>/window_icon.png and main_icon_<n>.png
+// Usage: draw_icons <program folder> <resource folder> <size>...
+//   writes <program folder>/icons/*.png, <resource folder>/window_icon.png and
+//   main_icon_<size>.png for each size
 
 #include <QDir>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -424,8 +426,14 @@ bool save(const QImage& image, const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: draw_icons <program folder> <resource folder>\n");
+    std::vector<int> main_icon_sizes;
+    bool sizes_read = argc > 3;
+    for (int i = 3; i < argc && sizes_read; ++i) {
+        main_icon_sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt(&sizes_read));
+        sizes_read = sizes_read && main_icon_sizes.back() > 0;
+    }
+    if (!sizes_read) {
+        std::fprintf(stderr, "usage: draw_icons <program folder> <resource folder> <size>...\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -444,7 +452,7 @@ int main(int argc, char** argv) {
 
     const scene emblem = scenes[30];
     written &= save(picture(emblem, 120), resources.filePath(QStringLiteral("window_icon.png")));
-    for (const int size : {256, 128, 64, 48, 32, 16}) {
+    for (const int size : main_icon_sizes) {
         written &= save(picture(emblem, size),
                         resources.filePath(QStringLiteral("main_icon_%1.png").arg(size)));
     }

@@ -8,6 +8,8 @@
 
 namespace skyfeed {
 
+// Here, not among the unit's variables (skyfeed_unit.cpp), which are the window's own: only the
+// refresh reads it, and only tests change it.
 std::function<platform::TDateTime()> current_date = platform::now;
 
 namespace {

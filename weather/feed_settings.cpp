@@ -134,6 +134,8 @@ loaded_feed_settings parse(std::string_view text, const std::string& path) {
     return {std::move(settings), {}};
 }
 
+// Held here, not among the unit's variables (skyfeed_unit.cpp), which are the window's own: only
+// the functions below reach them.
 const std::string not_read = "Réglages du flux pas encore lus";
 
 std::optional<feed_settings> held;

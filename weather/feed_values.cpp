@@ -17,6 +17,8 @@ namespace {
 // Within one fill, every lookup still reads the file, but parses it again only when its bytes
 // differ from those parsed last: the same bytes give the same document, so the values and the
 // errors are those of a parse at every lookup. Released when the fill ends, also on failure.
+// Here, not among the unit's variables (skyfeed_unit.cpp), which are the window's own: nothing
+// outside one fill may see it.
 struct parsed_file {
     std::string path;
     std::string bytes;

@@ -21,14 +21,15 @@ namespace {
 // The program's icon, for the windows without one of their own (the main window has one). Set
 // before the main window is up, it would be read whole and sent to the display with that window,
 // which takes it for a moment before its own: so it is set once the main window is shown, or
-// before an earlier error box. Its six pictures are read when a window first asks for them.
+// before an earlier error box. Its pictures, in the sizes that the build drew (MAIN_ICON_SIZES),
+// are read when a window first asks for them.
 void give_the_program_its_icon() {
     if (!QGuiApplication::windowIcon().isNull()) {
         return;
     }
     QGuiApplication::setWindowIcon(platform::deferred_icon([] {
         QIcon icon;
-        for (const int size : {256, 128, 64, 48, 32, 16}) {
+        for (const int size : {MAIN_ICON_SIZES}) {
             icon.addPixmap(QPixmap::fromImage(
                 platform::png_image_file(QStringLiteral(":/nimbel/main_icon_%1.png").arg(size))));
         }

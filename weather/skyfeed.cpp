@@ -7,6 +7,7 @@
 #include "platform/application/png_image.hpp"
 #include "platform/core/exception_guard.hpp"
 #include "platform/lcl/http_client.hpp"
+#include "skyfeed_form_position.hpp"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -20,8 +21,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FORM1 = this;
     setupUi(this);
     setWindowIcon(QPixmap::fromImage(platform::png_image_file(u":/skyfeed/window_icon.png"_qs)));
-    // The form's place on the screen: uic applies only its size.
-    move(1622, 454);
+    move(Ui::TForm1_position);
     add_stored_properties();
     watch_focus_for_error_boxes();
     platform::connect_guarded(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -53,7 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // A failure ends the handler, not the creation: the window goes on with what was built.
     platform::guarded([this] { FormCreate(this); });
     // The form describes its client area as its size.
-    platform::keep_client_area_fixed(*this, minimumSize());
+    platform::keep_client_area_fixed(*this, size());
 }
 
 TForm1::~TForm1() {

@@ -73,8 +73,10 @@ public:
                                        std::string P3);
     void REQUEST(std::string VIL);
     void MISE_A_JOUR();
+    // Adds ATEXT to the memo as a line of its own; nothing calls it.
     void APPENDTOMEMO(platform::text_memo* AMEMO, std::string ATEXT);
     void SENDREQUEST(std::string URL);
+    // Names the place item tagged INDEX after line INDEX of V; nothing calls it.
     void SETCAPTIONMENUITEMS(std::int32_t INDEX, platform::string_list& V);
     static void ASSIGNE_METEO(std::string NAM);
     void HTTPClientProcessHeaders(platform::TLHTTPClientSocket* ASOCKET);

@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 
 namespace skyfeed {
 
 namespace {
+
+// Where the image control, which the form description does not hold, stands in the client area.
+constexpr QPoint icon_position(30, 60);
 
 QAction* new_menu_item(QObject* owner, const std::string& caption) {
     // A separator is a line only: a style may draw the text of a separator action beside it.
@@ -52,7 +56,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     places->addAction(quit);
 
     IMAG = new QLabel(centralwidget);
-    IMAG->move(30, 60);
+    IMAG->move(icon_position);
     IMAG->adjustSize();
 }
 

@@ -102,9 +102,6 @@ public:
     std::string URI;         // path and query, sent as it is
     std::uint16_t Port = 80; // to connect to; named in the Host header unless 80
     http_method Method = http_method::get;
-    // Kept for the form description. Qt's loop wakes on socket activity, so nothing is polled,
-    // and an exchange never times out.
-    int Timeout = 0;
 
     std::function<void(TLHTTPClientSocket* socket)> OnProcessHeaders;
     // Returns how many bytes of the block it took; the rest is handed over again in front of the

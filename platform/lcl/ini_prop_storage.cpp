@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <charconv>
 #include <exception>
+#include <utility>
 
 namespace platform {
 

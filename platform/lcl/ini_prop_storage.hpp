@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,10 +26,6 @@ public:
 
     // A relative file name is taken against the current folder at each read and write.
     explicit TIniPropStorage(std::string section, QString file_name = QStringLiteral("meteo.ini"));
-
-    const QString& IniFileName() const { return file_name_; }
-    void setIniFileName(QString file_name) { file_name_ = std::move(file_name); }
-    const std::string& IniSection() const { return section_; }
 
     // A text is stored trimmed of blanks and control characters; an empty one is not stored,
     // which leaves the key's line as it is in the file.

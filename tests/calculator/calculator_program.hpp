@@ -1,8 +1,10 @@
 #pragma once
 
-// The calculator's three windows, made as the program makes them, on pinned regional
-// settings, at a fixed present moment and with a fresh temporary folder as the current folder.
-// What would reach the error box is recorded instead.
+// The calculator's three windows, all made at once and put in their globals, so that a test
+// reaches the controls of each before it opens. The program makes the help window and the place
+// editor only when they first open; the main window finds these in the globals and uses them.
+// On pinned regional settings, at a fixed present moment and with a fresh temporary folder as
+// the current folder. What would reach the error box is recorded instead.
 
 #include "calculator/aide.hpp"
 #include "calculator/rirarav_soleil.hpp"
