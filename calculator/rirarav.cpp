@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char** argv) {
     platform::application application(argc, argv);
     // The title is the caption of the program's message boxes.
-    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
+    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     platform::set_exception_reporter([](const std::exception& error) {
         platform::show_vcl_error_box(QString::fromUtf8(error.what()));

@@ -14,13 +14,15 @@
 #include <QLabel>
 #include <QPixmap>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace skyfeed {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Code that runs during creation may reach the window through FORM1.
     FORM1 = this;
     setupUi(this);
-    setWindowIcon(QPixmap::fromImage(platform::png_image_file(u":/skyfeed/window_icon.png"_qs)));
+    setWindowIcon(QPixmap::fromImage(platform::png_image_file(u":/skyfeed/window_icon.png"_s)));
     move(Ui::TForm1_position);
     add_stored_properties();
     watch_focus_for_error_boxes();

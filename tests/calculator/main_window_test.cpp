@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 using rirarav_soleil::TForm1;
 
 namespace {
@@ -74,7 +76,7 @@ TEST(MainWindow, PickingAPlaceCutsItsEntryIntoTheTwoFields) {
         {"Lyon(45.4536;4.5030)", "45.4536", ".5030", true},
         {"Nice(43.4212 ; 7.1559", "43.4212 ", "", false},
         {"Brest", "", "", false},
-        {u"Valence (Drôme)(44.5558 ; 4.5332)"_qs, u"Drôme)(44.5558 "_qs, "", false},
+        {u"Valence (Drôme)(44.5558 ; 4.5332)"_s, u"Drôme)(44.5558 "_s, "", false},
         {"Sète(43.24 ; )", "43.24 ", "", false},
         {"Caen( ; -0.2200)", " ", "-0.2200", false},
     };
@@ -98,10 +100,10 @@ TEST(MainWindow, CalculationIsEnabledByAPickedPlaceAndTwoNonBlankFields) {
         QString longitude;
         bool enabled;
     } cases[] = {
-        {true, "48.5", "2.2", true},       {true, " 48.5", "2.2 ", true},
-        {true, "", "2.2", false},          {true, "48.5", "", false},
-        {true, " ", "2.2", false},         {true, "48.5", "\t", false},
-        {true, u"\u00A0"_qs, "2.2", true}, {false, "48.5", "2.2", false},
+        {true, "48.5", "2.2", true},      {true, " 48.5", "2.2 ", true},
+        {true, "", "2.2", false},         {true, "48.5", "", false},
+        {true, " ", "2.2", false},        {true, "48.5", "\t", false},
+        {true, u"\u00A0"_s, "2.2", true}, {false, "48.5", "2.2", false},
     };
     for (const auto& [picked, latitude, longitude, enabled] : cases) {
         calculator_program program;
@@ -265,7 +267,7 @@ TEST(MainWindow, LoadingThePlaceFileSkipsBlankLinesAndSorts) {
         {"Paris(1 ; 2)\r\nParis(1 ; 2)\r\n", {"Paris(1 ; 2)", "Paris(1 ; 2)"}},
         {"Paris(1 ; 2)\r\n\x1aLyon(3 ; 4)\r\n", {"Paris(1 ; 2)"}},
         {"\xC9vreux(49.01 ; 1.09)\r\nDijon(47.19 ; 5.02)\r\nFoix(42.57 ; 1.36)\r\n",
-         {"Dijon(47.19 ; 5.02)", u"Évreux(49.01 ; 1.09)"_qs, "Foix(42.57 ; 1.36)"}},
+         {"Dijon(47.19 ; 5.02)", u"Évreux(49.01 ; 1.09)"_s, "Foix(42.57 ; 1.36)"}},
         {"", {}},
     };
     for (const auto& [bytes, entries] : cases) {
@@ -299,7 +301,7 @@ TEST(MainWindow, AnUnreadablePlaceFileIsReportedAndTheWindowShown) {
         program.main_window().show();
     }
     EXPECT_TRUE(program.main_window().isVisible());
-    EXPECT_EQ(program.reported, QStringList{u"Accès au fichier refusé"_qs});
+    EXPECT_EQ(program.reported, QStringList{u"Accès au fichier refusé"_s});
     EXPECT_EQ(program.main_window().ville->count(), 0);
 }
 
@@ -311,7 +313,7 @@ TEST(MainWindow, IsAFixedWindowWithItsOwnIcon) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window.windowTitle(), u"Calcul du levé et du coucher du soleil"_qs);
+    EXPECT_EQ(window.windowTitle(), u"Calcul du levé et du coucher du soleil"_s);
     EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
 }
 

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using rirarav_soleil::TForm1;
 using ville::TForm3;
 
@@ -75,7 +77,7 @@ TEST(PlaceEditor, EntriesAreBuiltFromTheTextsAsTyped) {
     } cases[] = {
         {"Paris ", "48.5124", "2.2107", "Paris (48.5124 ; 2.2107)"},
         {"Paris", " 48,5124 ", "2.2107", "Paris( 48,5124  ; 2.2107)"},
-        {u"Nîmes"_qs, "43.5018", "4.2136", u"Nîmes(43.5018 ; 4.2136)"_qs},
+        {u"Nîmes"_s, "43.5018", "4.2136", u"Nîmes(43.5018 ; 4.2136)"_s},
         {"A(b;c)", "1", "2", "A(b;c)(1 ; 2)"},
     };
     for (const auto& [name, latitude, longitude, entry] : cases) {
@@ -106,10 +108,10 @@ TEST(PlaceEditor, AddingNeedsANameAndTwoNonBlankCoordinatesThatTheFileCanHold) {
         {"Paris", "", "2.2107", false},
         {"Paris", "48.5124", "\t", false},
         // Windows-1252 has "É" and "œ", not "ł" nor "ń".
-        {u"Évry œ"_qs, "48.3752", "2.2653", true},
-        {u"Évry ł"_qs, "48.3752", "2.2653", false},
-        {u"Évry"_qs, u"48.3752ń"_qs, "2.2653", false},
-        {u"Évry"_qs, "48.3752", u"2.2653\U0001F600"_qs, false},
+        {u"Évry œ"_s, "48.3752", "2.2653", true},
+        {u"Évry ł"_s, "48.3752", "2.2653", false},
+        {u"Évry"_s, u"48.3752ń"_s, "2.2653", false},
+        {u"Évry"_s, "48.3752", u"2.2653\U0001F600"_s, false},
     };
     program_with_places places({});
     places.in_editor([&] {
@@ -130,7 +132,7 @@ TEST(PlaceEditor, ANameTheFileCannotHoldIsNotAddedUntilItCan) {
     program_with_places places({});
     places.in_editor([&] {
         TForm3& editor = places.editor;
-        paste_over(editor.ville, u"Évry ł"_qs);
+        paste_over(editor.ville, u"Évry ł"_s);
         paste_over(editor.latitude, "48.3752");
         paste_over(editor.longitude, "2.2653");
         EXPECT_FALSE(editor.ajouter->isEnabled());
@@ -292,7 +294,7 @@ TEST(PlaceEditor, AReadOnlyFileIsRefusedAndTheEditorStaysOpen) {
             places.editor.close();
         }
         EXPECT_TRUE(places.editor.isVisible());
-        EXPECT_EQ(places.program.reported, QStringList{u"Accès au fichier refusé"_qs});
+        EXPECT_EQ(places.program.reported, QStringList{u"Accès au fichier refusé"_s});
         EXPECT_EQ(places.editor.liste->count(), 2);
         EXPECT_EQ(places.program.place_file(), old);
         EXPECT_EQ(places.main.ville->count(), 1);
@@ -341,7 +343,7 @@ TEST(PlaceEditor, AnUnreadableFileIsReportedAndTheEditorShownAllTheSame) {
     places.in_editor([&] {
         EXPECT_TRUE(places.editor.isVisible());
         // The list was cleared before the reading failed.
-        EXPECT_EQ(places.program.reported, QStringList{u"Accès au fichier refusé"_qs});
+        EXPECT_EQ(places.program.reported, QStringList{u"Accès au fichier refusé"_s});
         EXPECT_EQ(places.editor.liste->count(), 0);
         places.editor.done(QDialog::Rejected);
     });
@@ -366,7 +368,7 @@ TEST(PlaceEditor, AfterAFailedReadClosingWritesNothingAndCloses) {
     }
     // Once at the show, once at the close that writes nothing.
     EXPECT_EQ(places.program.reported,
-              (QStringList{u"Accès au fichier refusé"_qs, u"Accès au fichier refusé"_qs}));
+              (QStringList{u"Accès au fichier refusé"_s, u"Accès au fichier refusé"_s}));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(places.program.place_file(), old);
     EXPECT_EQ(places.main.ville->count(), 2);
@@ -387,7 +389,7 @@ TEST(PlaceEditor, AFifoInPlaceOfTheFileIsAFileThatCannotBeReadAndBlocksNothing) 
             EXPECT_FALSE(program.place_editor().isVisible());
         });
     // The main window's loading, the editor's, and its close that writes nothing.
-    EXPECT_EQ(program.reported, QStringList(3, u"Accès au fichier refusé"_qs));
+    EXPECT_EQ(program.reported, QStringList(3, u"Accès au fichier refusé"_s));
     EXPECT_EQ(file_kind(program.place_file_path()), S_IFIFO);
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 int field_of(const QString& description, const QString& name) {
@@ -58,8 +60,7 @@ TEST(MainWindowFrame, ItsOuterEdgeStandsAtThePlaceOfTheForm) {
     program.start(COUCHER, {});
     ASSERT_TRUE(program.waitForStarted());
 
-    EXPECT_EQ(frame_corner(display, u"Calcul du levé et du coucher du soleil"_qs),
-              QPoint(238, 112));
+    EXPECT_EQ(frame_corner(display, u"Calcul du levé et du coucher du soleil"_s), QPoint(238, 112));
 
     program.kill();
     program.waitForFinished();

@@ -19,11 +19,12 @@ struct message_too_long {
 };
 
 inline std::vector<message_too_long> messages_too_long() {
+    using namespace Qt::Literals::StringLiterals;
     return {
-        {"one long name", u"Cannot open file \"/opt/nimbel/icons/"_qs + QString(2 << 20, u'I') +
-                              u".png\": File name too long"_qs},
-        {"words", u"unsupported encoding \""_qs + u"mot "_qs.repeated(256 * 1024) + u'"'},
-        {"short lines", u"ligne\n"_qs.repeated(256 * 1024)},
+        {"one long name", u"Cannot open file \"/opt/nimbel/icons/"_s + QString(2 << 20, u'I') +
+                              u".png\": File name too long"_s},
+        {"words", u"unsupported encoding \""_s + u"mot "_s.repeated(256 * 1024) + u'"'},
+        {"short lines", u"ligne\n"_s.repeated(256 * 1024)},
     };
 }
 

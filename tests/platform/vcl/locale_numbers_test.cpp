@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -64,7 +66,7 @@ TEST(LocaleNumbers, FrenchSettingsReadTheCommaOnly) {
         {"E3", std::nullopt},
         {"\t48,5", std::nullopt},
         {"48,5\t", std::nullopt},
-        {u"\u00A048,5"_qs, std::nullopt},
+        {u"\u00A048,5"_s, std::nullopt},
         {"48°51", std::nullopt},
         {"0x10", std::nullopt},
         {"inf", std::nullopt},

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 TEST(LongTimeFormat, ShowsTheTimeOfDayInTheSettingsFormat) {
@@ -23,15 +25,15 @@ TEST(LongTimeFormat, ShowsTheTimeOfDayInTheSettingsFormat) {
         {QLocale(QLocale::German, QLocale::Germany), encode_time(6, 45, 0, 0), "06:45:00"},
         {QLocale(QLocale::Chinese, QLocale::China), encode_time(8, 4, 0, 0), "08:04:00"},
         // Where the zone stood in brackets or after a comma, they go with it.
-        {QLocale(QLocale::Chinese, QLocale::Taiwan), encode_time(7, 42, 0, 0), u"上午7:42:00"_qs},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), encode_time(7, 42, 0, 0), u"上午7:42:00"_s},
         {QLocale(QLocale::Cantonese, QLocale::HongKong), encode_time(7, 42, 0, 0),
-         u"上午7:42:00"_qs},
+         u"上午7:42:00"_s},
         {QLocale(QLocale::Belarusian, QLocale::Belarus), encode_time(7, 42, 0, 0), "07:42:00"},
         {QLocale(QLocale::Albanian, QLocale::Albania), encode_time(7, 42, 0, 0),
          "7:42:00 E PARADITES"},
         {QLocale(QLocale::Korean, QLocale::SouthKorea), encode_time(16, 56, 0, 0),
-         u"오후 4시 56분 0초"_qs},
-        {QLocale(QLocale::Persian, QLocale::Iran), encode_time(7, 42, 0, 0), u"۷:۴۲:۰۰"_qs},
+         u"오후 4시 56분 0초"_s},
+        {QLocale(QLocale::Persian, QLocale::Iran), encode_time(7, 42, 0, 0), u"۷:۴۲:۰۰"_s},
     };
     for (const auto& [settings, value, text] : cases) {
         scoped_locale pinned(settings);
@@ -46,7 +48,7 @@ TEST(LongTimeFormat, NoSettingsKeepATimeZone) {
     ASSERT_FALSE(zone.isEmpty());
     const QRegularExpression quoted("'[^']*'");
     // A morning or afternoon text may hold a comma of its own, but not at either end.
-    const QRegularExpression left_over(u"[\\[\\](){}（）［］【】]|^[\\s,،，、]|[\\s,،，、]$"_qs);
+    const QRegularExpression left_over(u"[\\[\\](){}（）［］【】]|^[\\s,،，、]|[\\s,،，、]$"_s);
     for (const QLocale& settings : QLocale::matchingLocales(
              QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         scoped_locale pinned(settings);

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -61,7 +63,7 @@ TEST_F(TextFileReader, SplitsLinesAsTheRuntimeDoes) {
         {"Paris\r\n\x1aLyon\r\n", {"Paris"}},
         {"Par\x1ais\r\nLyon", {"Par"}},
         {"\x1a", {}},
-        {"N\xEEmes\r\n\x80", {u"Nîmes"_qs, u"€"_qs}},
+        {"N\xEEmes\r\n\x80", {u"Nîmes"_s, u"€"_s}},
     };
     for (const auto& [bytes, lines] : cases) {
         EXPECT_EQ(read_all(write(bytes)), lines) << bytes.toHex().constData();
@@ -80,7 +82,7 @@ TEST_F(TextFileReader, LinesAndLineEndsAcrossTheBlocksOfALargeFile) {
             {"\r\nLyon\r\n", {first, "Lyon"}},
             {"\rLyon", {first + "\rLyon"}},
             {"\r", {first + "\r"}},
-            {"\n\n\xC9vry", {first, "", u"\u00C9vry"_qs}},
+            {"\n\n\xC9vry", {first, "", u"\u00C9vry"_s}},
             {"\x1a\r\nLyon\r\n", {first}},
             {"\r\n\x1aLyon", {first}},
         };

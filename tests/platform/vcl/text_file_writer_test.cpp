@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -70,9 +72,9 @@ TEST_F(TextFileWriter, WritesEachLineInTheCodePageWithCrLf) {
     } cases[] = {
         {{}, ""},
         {{""}, "\r\n"},
-        {{"Paris(48.5124 ; 2.2107)", u"Nîmes(43.5 ; 4.21)"_qs},
+        {{"Paris(48.5124 ; 2.2107)", u"Nîmes(43.5 ; 4.21)"_s},
          "Paris(48.5124 ; 2.2107)\r\nN\xEEmes(43.5 ; 4.21)\r\n"},
-        {{u"Gdańsk €"_qs}, "Gda?sk \x80\r\n"},
+        {{u"Gdańsk €"_s}, "Gda?sk \x80\r\n"},
     };
     for (const auto& [lines, bytes] : cases) {
         write_text_file(path, lines);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 TEST(TextTrim, RemovesCodesZeroToThirtyTwoAtBothEnds) {
@@ -12,12 +14,12 @@ TEST(TextTrim, RemovesCodesZeroToThirtyTwoAtBothEnds) {
     } cases[] = {
         {"", ""},
         {" \t\r\n", ""},
-        {QString(u"\u0000\u0001\u001F a b \u0020"_qs), "a b"},
+        {QString(u"\u0000\u0001\u001F a b \u0020"_s), "a b"},
         {" 48.5124 ", "48.5124"},
         {"\tParis", "Paris"},
         // Other white space is a character like any other.
-        {u"\u00A0Paris\u00A0"_qs, u"\u00A0Paris\u00A0"_qs},
-        {u"\u007FParis"_qs, u"\u007FParis"_qs},
+        {u"\u00A0Paris\u00A0"_s, u"\u00A0Paris\u00A0"_s},
+        {u"\u007FParis"_s, u"\u007FParis"_s},
     };
     for (const auto& [text, trimmed] : cases) {
         EXPECT_EQ(trim_controls_and_blanks(text), trimmed) << text.toStdString();

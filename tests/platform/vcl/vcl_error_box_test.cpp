@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // Shows the box for message under the calculator's title, hands it to inspect and closes it.
 void with_box_shown(const QString& message, const std::function<void(QMessageBox&)>& inspect) {
     const QString previous_name = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_qs);
+    QCoreApplication::setApplicationName(u"Calcul du levé et du coucher du soleil"_s);
     while_modal_shown([&] { show_vcl_error_box(message); },
                       [&](QWidget& shown) {
                           auto* box = qobject_cast<QMessageBox*>(&shown);
@@ -30,11 +32,11 @@ void with_box_shown(const QString& message, const std::function<void(QMessageBox
 } // namespace
 
 TEST(VclErrorBox, ShowsTheMessageWithAFullStopUnderTheApplicationTitle) {
-    with_box_shown(u"Accès au fichier refusé"_qs, [](QMessageBox& box) {
+    with_box_shown(u"Accès au fichier refusé"_s, [](QMessageBox& box) {
         EXPECT_EQ(box.icon(), QMessageBox::Critical);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
-        EXPECT_EQ(box.windowTitle(), u"Calcul du levé et du coucher du soleil"_qs);
-        EXPECT_EQ(box.text(), u"Accès au fichier refusé."_qs);
+        EXPECT_EQ(box.windowTitle(), u"Calcul du levé et du coucher du soleil"_s);
+        EXPECT_EQ(box.text(), u"Accès au fichier refusé."_s);
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
     });
 }
@@ -42,7 +44,7 @@ TEST(VclErrorBox, ShowsTheMessageWithAFullStopUnderTheApplicationTitle) {
 // The caption, in the bold of title bars, fits with room to spare for the bar's icon and
 // buttons, also when the message is much shorter than the caption.
 TEST(VclErrorBox, IsWideEnoughForItsCaption) {
-    with_box_shown(u"Disque plein"_qs, [](QMessageBox& box) {
+    with_box_shown(u"Disque plein"_s, [](QMessageBox& box) {
         QFont bold = box.font();
         bold.setBold(true);
         const QFontMetrics caption(bold);

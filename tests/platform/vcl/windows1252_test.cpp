@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -16,12 +18,12 @@ struct code_page_case {
 
 TEST(Windows1252, ReadsAndWritesTheCharactersOfTheCodePage) {
     const code_page_case cases[] = {
-        {"Paris(48.5124 ; 2.2107)", u"Paris(48.5124 ; 2.2107)"_qs},
-        {"N\xEEmes", u"Nîmes"_qs},
-        {"Besan\xE7on \xC9vreux", u"Besançon Évreux"_qs},
-        {"\x80 \x8C\x9C \x8A\x9A \x9F \x92", u"€ Œœ Šš Ÿ ’"_qs},
-        {"\xA0\xFF", u"\u00A0ÿ"_qs},
-        {QByteArray("a\0b", 3), QString(u"a\0b"_qs)},
+        {"Paris(48.5124 ; 2.2107)", u"Paris(48.5124 ; 2.2107)"_s},
+        {"N\xEEmes", u"Nîmes"_s},
+        {"Besan\xE7on \xC9vreux", u"Besançon Évreux"_s},
+        {"\x80 \x8C\x9C \x8A\x9A \x9F \x92", u"€ Œœ Šš Ÿ ’"_s},
+        {"\xA0\xFF", u"\u00A0ÿ"_s},
+        {QByteArray("a\0b", 3), QString(u"a\0b"_s)},
     };
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(decode_windows1252(bytes), text) << bytes.toHex().constData();
@@ -40,15 +42,12 @@ TEST(Windows1252, EveryByteComesBackAsItWas) {
 }
 
 TEST(Windows1252, UnassignedBytesReadAsControlCharacters) {
-    EXPECT_EQ(decode_windows1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D"_qs);
+    EXPECT_EQ(decode_windows1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D"_s);
 }
 
 TEST(Windows1252, ACharacterTheCodePageLacksIsWrittenAsOneQuestionMark) {
     const code_page_case cases[] = {
-        {"Gda?sk", u"Gdańsk"_qs},
-        {"?", u"Ω"_qs},
-        {"??", u"日本"_qs},
-        {"a?b", u"a\U0001F600b"_qs},
+        {"Gda?sk", u"Gdańsk"_s},       {"?", u"Ω"_s}, {"??", u"日本"_s}, {"a?b", u"a\U0001F600b"_s},
         {"?", QString(QChar(0xD800))},
     };
     for (const auto& [bytes, text] : cases) {
@@ -61,14 +60,14 @@ TEST(Windows1252, ATextIsEncodableWhenNoCharacterWouldBeWrittenAsAQuestionMark) 
         QString text;
         bool encodable;
     } cases[] = {
-        {u"Paris(48.5124 ; 2.2107)"_qs, true},
-        {u"Évry ?"_qs, true},
-        {u"€ Œœ Šš Ÿ ’ \u0081\u009D"_qs, true},
-        {u""_qs, true},
-        {u"Évry ł"_qs, false},
-        {u"Gdańsk"_qs, false},
-        {u"\u0080"_qs, false},
-        {u"a\U0001F600b"_qs, false},
+        {u"Paris(48.5124 ; 2.2107)"_s, true},
+        {u"Évry ?"_s, true},
+        {u"€ Œœ Šš Ÿ ’ \u0081\u009D"_s, true},
+        {u""_s, true},
+        {u"Évry ł"_s, false},
+        {u"Gdańsk"_s, false},
+        {u"\u0080"_s, false},
+        {u"a\U0001F600b"_s, false},
         {QString(QChar(0xDC00)), false},
     };
     for (const auto& [text, encodable] : cases) {
