@@ -81,7 +81,7 @@ private:
         static const char* const letters[] = {"a", "A", "b", "B", "c", " ", "é", "É", "ab", "ba"};
         std::string text;
         for (std::size_t i = 0; i < count; ++i) {
-            if (pick(0, 200) == 0) {
+            if (pick(0, 30) == 0) {
                 text += pick(0, 1) == 0 ? "\xC3" : "\xA9";
             } else {
                 text += letters[pick(0, std::size(letters) - 1)];
