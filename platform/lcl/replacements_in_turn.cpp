@@ -226,8 +226,8 @@ std::string one_rule_after_another(std::string text, const std::vector<replaceme
 } // namespace
 
 std::string replace_all_in_turn(std::string_view text, const std::vector<replacement_rule>& rules) {
-    // Over a text no longer than the search texts together, going once for each rule costs less
-    // than making the finder.
+    // When going over the text once for each rule reads no more than the search texts that the
+    // finder is made of, going rule after rule costs less.
     std::size_t searched = 0;
     for (const replacement_rule& rule : rules) {
         searched += rule.search.size();
