@@ -36,7 +36,9 @@ keyed_character keyed_character_reader::take(std::size_t length, std::uint32_t k
     return result;
 }
 
-bool keyed_character::is_stray_byte() const { return key >= stray_byte_key; }
+bool keyed_character::is_stray_byte() const { return is_stray_byte_key(key); }
+
+bool is_stray_byte_key(std::uint32_t key) { return key >= stray_byte_key; }
 
 std::vector<keyed_character> keyed_characters(std::string_view text) {
     std::vector<keyed_character> characters;

@@ -27,6 +27,9 @@ struct keyed_character {
     bool is_stray_byte() const;
 };
 
+// Whether a key stands for a byte that is no character.
+bool is_stray_byte_key(std::uint32_t key);
+
 // Reads the characters of a text from its start, one by one.
 class keyed_character_reader {
 public:

@@ -1,5 +1,6 @@
 #include "platform/lcl/connection_reset_probe.hpp"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -8,7 +9,8 @@
 namespace platform {
 
 connection_reset_probe::connection_reset_probe(qintptr descriptor)
-    : descriptor_(descriptor < 0 ? -1 : ::dup(static_cast<int>(descriptor))) {}
+    : descriptor_(descriptor < 0 ? -1 : ::fcntl(static_cast<int>(descriptor), F_DUPFD_CLOEXEC, 0)) {
+}
 
 connection_reset_probe::~connection_reset_probe() {
     if (descriptor_ >= 0) {

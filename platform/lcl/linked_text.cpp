@@ -14,9 +14,7 @@ linked_text::linked_text(std::string text) : bytes_(std::move(text)) {
     nodes_.push_back({0, head, tail, 0, 0, 0, true});
     character last = head;
     for (keyed_character_reader reader(bytes_); !reader.at_end();) {
-        const keyed_character c = reader.next();
-        stray_bytes_ = stray_bytes_ || c.is_stray_byte();
-        const character added = make(c, 0);
+        const character added = make(reader.next(), 0);
         link(last, added);
         last = added;
     }

@@ -22,15 +22,13 @@ public:
     // text: at most 4 GiB.
     explicit linked_text(std::string text);
 
-    // Whether the text holds a byte that is no character.
-    bool has_stray_bytes() const { return stray_bytes_; }
-
     character first() const { return nodes_[head].next; }
     character last() const { return nodes_[tail].prev; }
     character next(character at) const { return nodes_[at].next; }
     character prev(character at) const { return nodes_[at].prev; }
     std::uint64_t label(character at) const { return nodes_[at].label; }
     std::uint32_t key(character at) const { return nodes_[at].key; }
+    bool is_stray_byte(character at) const { return is_stray_byte_key(nodes_[at].key); }
     // False once a replacement took it away, until it stands for another character.
     bool alive(character at) const { return nodes_[at].alive; }
 
@@ -70,7 +68,6 @@ private:
     std::vector<character> taken_;    // since the last reuse_taken()
     std::vector<character> reusable_; // taken before it
     std::size_t length_ = 0;          // in bytes
-    bool stray_bytes_ = false;
 };
 
 } // namespace platform

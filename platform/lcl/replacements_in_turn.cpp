@@ -180,14 +180,23 @@ void note_starts_around(const linked_text& text, const std::vector<splice>& spli
     }
 }
 
-// The characters of texts read one by one are those of the texts put together, unless a byte that
-// is no character could join the bytes beside it into one.
-bool single_byte_characters() { return MB_CUR_MAX == 1; }
+using match = std::pair<character, character>; // its first and last characters
 
-bool decoded_alone(const std::vector<keyed_character>& characters) {
-    return single_byte_characters() ||
-           std::none_of(characters.begin(), characters.end(),
-                        [](const keyed_character& c) { return c.is_stray_byte(); });
+// The characters of the text and of a replacement, each read alone, are those of the text that
+// putting the replacement in makes, unless a byte that is no character comes right before a join:
+// under a locale of several bytes a character, the bytes behind the join could complete it.
+bool joins_keep_characters(const linked_text& text, const std::vector<match>& matches,
+                           const std::vector<keyed_character>& replacement) {
+    if (MB_CUR_MAX == 1) {
+        return true;
+    }
+    if (!replacement.empty() && replacement.back().is_stray_byte()) {
+        return false;
+    }
+    return std::none_of(matches.begin(), matches.end(), [&](const match& m) {
+        const character before = text.prev(m.first);
+        return before != head && text.is_stray_byte(before);
+    });
 }
 
 // Sorts characters in the order of the text, each once.
@@ -217,8 +226,8 @@ std::string one_rule_after_another(std::string text, const std::vector<replaceme
 } // namespace
 
 std::string replace_all_in_turn(std::string_view text, const std::vector<replacement_rule>& rules) {
-    // Over a text no longer than the search texts together, going once for each rule costs less
-    // than making the finder.
+    // When going over the text once for each rule reads no more than the search texts that the
+    // finder is made of, going rule after rule costs less.
     std::size_t searched = 0;
     for (const replacement_rule& rule : rules) {
         searched += rule.search.size();
@@ -232,9 +241,6 @@ std::string replace_all_in_turn(std::string_view text, const std::vector<replace
         return std::string(text);
     }
     linked_text linked{std::string(text)};
-    if (!single_byte_characters() && linked.has_stray_bytes()) {
-        return one_rule_after_another(std::string(text), rules, 0);
-    }
     const key_string_finder finder(searches.strings());
     std::vector<std::vector<character>> starts(rules.size());
     start_noter noter(finder, searches, starts);
@@ -242,8 +248,9 @@ std::string replace_all_in_turn(std::string_view text, const std::vector<replace
         noter.read(linked, linked.first(), linked.last(), 0);
     }
 
-    std::vector<splice> splices;
+    std::vector<match> matches;
     std::vector<keyed_character> replacement;
+    std::vector<splice> splices;
     for (std::size_t rule = 0; rule < rules.size(); ++rule) {
         std::vector<character> places = std::move(starts[rule]);
         std::erase_if(places, [&](character at) { return !linked.alive(at); });
@@ -254,27 +261,29 @@ std::string replace_all_in_turn(std::string_view text, const std::vector<replace
         }
         in_text_order(linked, places);
 
+        // The matches in the text as the rules before left it; one that starts inside the match
+        // before it does not count.
         const std::u32string_view search = searches.strings()[searches.of(rule)];
-        std::uint32_t offset = 0;
-        bool kept = false;
-        splices.clear();
+        matches.clear();
         for (const character first : places) {
-            // A place inside a match of this rule is gone: matches do not overlap.
-            if (!linked.alive(first)) {
+            if (!matches.empty() && linked.label(first) <= linked.label(matches.back().second)) {
                 continue;
             }
-            const character last = linked.match_end(first, search);
-            if (last == head) {
-                continue;
+            if (const character last = linked.match_end(first, search); last != head) {
+                matches.emplace_back(first, last);
             }
-            if (!kept) {
-                replacement = keyed_characters(rules[rule].replacement);
-                if (!decoded_alone(replacement) ||
-                    !linked.add_bytes(rules[rule].replacement, offset)) {
-                    return one_rule_after_another(linked.bytes(), rules, rule);
-                }
-                kept = true;
-            }
+        }
+        if (matches.empty()) {
+            continue;
+        }
+        replacement = keyed_characters(rules[rule].replacement);
+        std::uint32_t offset = 0;
+        if (!joins_keep_characters(linked, matches, replacement) ||
+            !linked.add_bytes(rules[rule].replacement, offset)) {
+            return one_rule_after_another(linked.bytes(), rules, rule);
+        }
+        splices.clear();
+        for (const auto& [first, last] : matches) {
             const character before = linked.prev(first);
             linked.replace(first, last, offset, replacement);
             splices.push_back({before, replacement.size()});

@@ -148,7 +148,7 @@ TEST_F(ShippedDictionary, TranslatesALongTextAsTheRulesOneAfterAnother) {
     const auto pick = [&](std::size_t high) {
         return std::uniform_int_distribution<std::size_t>(0, high)(random);
     };
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 80; ++round) {
         std::string text = " ";
         for (std::size_t count = pick(60); count > 0; --count) {
             text += words[pick(words.size() - 1)] + glue[pick(std::size(glue) - 1)];

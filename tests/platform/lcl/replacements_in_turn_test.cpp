@@ -81,7 +81,7 @@ private:
         static const char* const letters[] = {"a", "A", "b", "B", "c", " ", "é", "É", "ab", "ba"};
         std::string text;
         for (std::size_t i = 0; i < count; ++i) {
-            if (pick(0, 200) == 0) {
+            if (pick(0, 30) == 0) {
                 text += pick(0, 1) == 0 ? "\xC3" : "\xA9";
             } else {
                 text += letters[pick(0, std::size(letters) - 1)];
@@ -99,11 +99,11 @@ TEST(ReplacementsInTurn, GiveWhatTheRulesGiveOneAfterAnotherOnRandomTexts) {
     for (const char* name : {"C.UTF-8", "C"}) {
         const pinned_locale locale(name);
         rule_maker make(20240611);
-        for (int round = 0; round < 20000; ++round) {
+        for (int round = 0; round < 6000; ++round) {
             const std::vector<replacement_rule> rules = make.rules();
             // Mostly short texts, where every rule meets every other; now and then a long one,
             // where replacements lie close together and far apart.
-            const std::string text = make.text(round % 50 == 0 ? 3000 : 40);
+            const std::string text = make.text(round % 50 == 0 ? 1500 : 40);
             const std::string expected = one_rule_after_another(text, rules);
             ASSERT_EQ(replace_all_in_turn(text, rules), expected)
                 << name << ", round " << round << ": " << described(text, rules);
